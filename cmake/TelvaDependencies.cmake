@@ -1,0 +1,24 @@
+# Dependencies come from Debian packages (scripts/setup-deps.sh).
+find_package(Boost 1.74 REQUIRED COMPONENTS filesystem iostreams system)
+find_package(TBB REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(Threads REQUIRED)
+if(TELVA_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+
+# Debian's OCCT dev package misses one header; setup puts it here, ahead of the system includes.
+set(TELVA_OCCT_EXTRA_INCLUDE "$ENV{HOME}/.cache/telva/occt-extra-include" CACHE PATH
+    "Folder holding NCollection_AliasedArray.hxx")
+if(NOT EXISTS "${TELVA_OCCT_EXTRA_INCLUDE}/NCollection_AliasedArray.hxx")
+  message(FATAL_ERROR "NCollection_AliasedArray.hxx not found in ${TELVA_OCCT_EXTRA_INCLUDE}; run scripts/setup-deps.sh")
+endif()
+find_path(OCCT_INCLUDE_DIR Standard.hxx PATHS /usr/include/opencascade REQUIRED)
+
+add_library(telva_occt INTERFACE)
+target_include_directories(telva_occt SYSTEM BEFORE INTERFACE ${TELVA_OCCT_EXTRA_INCLUDE})
+target_include_directories(telva_occt SYSTEM INTERFACE ${OCCT_INCLUDE_DIR})
+foreach(lib TKernel TKMath TKG2d TKG3d TKGeomBase TKBRep TKGeomAlgo TKTopAlgo TKPrim TKBO TKShHealing TKMesh)
+  find_library(OCCT_${lib}_LIBRARY ${lib} REQUIRED)
+  target_link_libraries(telva_occt INTERFACE ${OCCT_${lib}_LIBRARY})
+endforeach()
