@@ -53,7 +53,7 @@ void ReadDamaged(const std::string& thePath, const std::string& theWhat)
 void Damage(const std::string& theName, const std::string& theFile, int theMutations)
 {
   NXTest_TempDir aDir;
-  std::mt19937 aGenerator(getenv("SEED") ? atoi(getenv("SEED")) : 12345);
+  std::mt19937 aGenerator(12345);
   for (int i = 1; i < 48; ++i) {
     const std::size_t aLength = theFile.size() * i / 48;
     ReadDamaged(aDir.Write("cut.prt", theFile.substr(0, aLength)), theName + " cut at " + std::to_string(aLength));
@@ -85,11 +85,11 @@ TEST(NXHostileInput, DamagedFixturesFailCleanly)
   std::string aBlock("\x00\x00\x00\x80", 4);
   aBlock += std::string(1, static_cast<char>(aSize & 0xFF)) + std::string(1, static_cast<char>(aSize >> 8)) + std::string(2, '\0');
   aPart.Partitions.push_back(NXTest_PartFile::Partition{13, 13, aBlock + aCompressed, false});
-  Damage("compound fixture", aPart.WriteCompound(), getenv("N") ? atoi(getenv("N")) : 250);
+  Damage("compound fixture", aPart.WriteCompound(), 250);
   aPart.VersionIndex = 59;
   aPart.IndexStringList = true;
   aPart.IndexPacked = true;
-  Damage("stream-directory fixture", aPart.WriteStreamDirectory(), getenv("N") ? atoi(getenv("N")) : 250);
+  Damage("stream-directory fixture", aPart.WriteStreamDirectory(), 250);
 }
 
 TEST(NXHostileInput, DamagedSamplesFailCleanly)
