@@ -6,12 +6,11 @@
 #include <telva/ModelData_ElementTarget.hxx>
 #include <telva/ModelData_PolyRepresentation.hxx>
 
+#include <TCollection_ExtendedString.hxx>
 #include <gp_Trsf.hxx>
 
 #include <memory>
 #include <vector>
-
-class TCollection_ExtendedString;
 
 namespace telva {
 namespace internal {
