@@ -19,6 +19,7 @@ public:
   //! Wraps an existing object (null gives the null appearance).
   explicit ModelData_Appearance(internal::ModelData_BaseObjectImpl* theImpl) : ModelData_BaseObject(theImpl) {}
 
+  //! The type identifier of the class (see TypeId).
   static int GetTypeId() noexcept { return AppearanceTypeId; }
   //! theObject as an appearance, or null when it is not one.
   static ModelData_Appearance Cast(const ModelData_BaseObject& theObject) noexcept

@@ -26,6 +26,7 @@ public:
   //! appearance is not stored and gives Size() at the time of the call.
   std::size_t Insert(const ModelData_Appearance& theAppearance);
 
+  //! Number of appearances stored.
   std::size_t Size() const;
   //! A copy of the list, safe to use while other threads insert.
   AppearanceList Appearances() const;

@@ -22,6 +22,7 @@ public:
   explicit ModelData_Assembly(const Base_UTF16String& theName);
   explicit ModelData_Assembly(internal::ModelData_BaseObjectImpl* theImpl) : ModelData_SceneGraphElement(theImpl) {}
 
+  //! The type identifier of the class (see TypeId).
   static int GetTypeId() noexcept { return AssemblyTypeId; }
   static ModelData_Assembly Cast(const ModelData_BaseObject& theObject) noexcept
   {

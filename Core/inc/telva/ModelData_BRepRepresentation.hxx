@@ -37,6 +37,7 @@ public:
   explicit ModelData_BRepRepresentation(const TopoDS_Shape& theShape);
   explicit ModelData_BRepRepresentation(internal::ModelData_BaseObjectImpl* theImpl) : ModelData_BaseObject(theImpl) {}
 
+  //! The type identifier of the class (see TypeId).
   static int GetTypeId() noexcept { return BRepRepresentationTypeId; }
   static ModelData_BRepRepresentation Cast(const ModelData_BaseObject& theObject) noexcept
   {

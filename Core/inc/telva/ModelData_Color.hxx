@@ -21,6 +21,7 @@ public:
   //! Sets component theIndex (0 to 3); throws std::out_of_range otherwise.
   void SetValue(int theIndex, float theValue);
 
+  //! Components by name.
   float R() const noexcept { return myValues[0]; }
   float G() const noexcept { return myValues[1]; }
   float B() const noexcept { return myValues[2]; }

@@ -13,6 +13,7 @@ namespace telva {
 class TELVA_EXPORT ModelData_ElementTarget : public Standard_Transient
 {
 public:
+  //! Holds theElement.
   explicit ModelData_ElementTarget(const ModelData_SceneGraphElement& theElement) : myElement(theElement) {}
 
   //! The element.

@@ -25,6 +25,7 @@ public:
   //! Whether the feed has completed (or there was none).
   bool IsDone() const noexcept { return myIsDone.load(std::memory_order_acquire); }
 
+  //! Runs theFeed unless it has completed; see the class comment.
   template <typename Feed>
   void Run(Feed&& theFeed)
   {

@@ -19,6 +19,7 @@ public:
   explicit ModelData_Instance(const Base_UTF16String& theName);
   explicit ModelData_Instance(internal::ModelData_BaseObjectImpl* theImpl) : ModelData_SceneGraphElement(theImpl) {}
 
+  //! The type identifier of the class (see TypeId).
   static int GetTypeId() noexcept { return InstanceTypeId; }
   static ModelData_Instance Cast(const ModelData_BaseObject& theObject) noexcept
   {
@@ -30,8 +31,10 @@ public:
   //! Sets (or replaces) the placed element.
   void SetReference(const ModelData_SceneGraphElement& theElement);
 
+  //! The placement.
   const gp_Trsf& Trsf() const;
   void SetTrsf(const gp_Trsf& theTrsf);
+  //! The placement as linear part and translation.
   ModelData_Transformation Transformation() const;
   //! Throws Base_Exception for a transformation that no placement can be (see ModelData_Transformation::Trsf).
   void SetTransformation(const ModelData_Transformation& theTransformation);

@@ -15,6 +15,7 @@ public:
   {
   }
 
+  //! The material's colours and shininess.
   const ModelData_Color& AmbientColor() const noexcept { return myAmbient; }
   void SetAmbientColor(const ModelData_Color& theColor) noexcept { myAmbient = theColor; }
   const ModelData_Color& DiffuseColor() const noexcept { return myDiffuse; }

@@ -25,8 +25,10 @@ public:
   ModelData_Model();
   explicit ModelData_Model(const Base_UTF16String& theName);
 
+  //! The type identifier of the class (see TypeId).
   static int GetTypeId() noexcept { return ModelTypeId; }
 
+  //! The document's name.
   Base_UTF16String Name() const;
   void SetName(const Base_UTF16String& theName);
 

@@ -25,6 +25,7 @@ namespace telva {
 class TELVA_EXPORT ModelData_ModelDumper
 {
 public:
+  //! Writes the text of theModel to theOut / returns it.
   static void Dump(const ModelData_Model& theModel, std::ostream& theOut);
   static std::string Dump(const ModelData_Model& theModel);
 };

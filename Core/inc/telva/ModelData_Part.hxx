@@ -31,6 +31,7 @@ public:
   explicit ModelData_Part(const Base_UTF16String& theName);
   explicit ModelData_Part(internal::ModelData_BaseObjectImpl* theImpl) : ModelData_SceneGraphElement(theImpl) {}
 
+  //! The type identifier of the class (see TypeId).
   static int GetTypeId() noexcept { return PartTypeId; }
   static ModelData_Part Cast(const ModelData_BaseObject& theObject) noexcept
   {

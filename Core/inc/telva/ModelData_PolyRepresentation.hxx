@@ -26,8 +26,11 @@ public:
   ModelData_PolyRepresentation() = default;
   //! A new representation that theProvider fills when first asked; empty when theProvider is null.
   explicit ModelData_PolyRepresentation(const std::shared_ptr<Provider>& theProvider);
+  //! A new representation holding theShapes (a reader that has its shapes at hand).
+  explicit ModelData_PolyRepresentation(const ModelData_PolyShapeList& theShapes);
   explicit ModelData_PolyRepresentation(internal::ModelData_BaseObjectImpl* theImpl) : ModelData_BaseObject(theImpl) {}
 
+  //! The type identifier of the class (see TypeId).
   static int GetTypeId() noexcept { return PolyRepresentationTypeId; }
   static ModelData_PolyRepresentation Cast(const ModelData_BaseObject& theObject) noexcept
   {

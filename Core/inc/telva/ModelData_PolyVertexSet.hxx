@@ -19,6 +19,7 @@ public:
   {
   }
 
+  //! The triangles; may be null.
   const Handle(Poly_Triangulation)& Triangulation() const noexcept { return myTriangulation; }
   //! Number of triangles; 0 without a triangulation.
   int NumberOfTriangles() const noexcept { return myTriangulation.IsNull() ? 0 : myTriangulation->NbTriangles(); }

@@ -22,8 +22,10 @@ public:
   void SetRotationPart(double theA11, double theA12, double theA13,
                        double theA21, double theA22, double theA23,
                        double theA31, double theA32, double theA33) noexcept;
+  //! The linear part.
   const gp_Mat& RotationPart() const noexcept { return myRotation; }
 
+  //! The translation.
   void SetTranslationPart(const gp_XYZ& theTranslation) noexcept { myTranslation = theTranslation; }
   const gp_XYZ& TranslationPart() const noexcept { return myTranslation; }
 

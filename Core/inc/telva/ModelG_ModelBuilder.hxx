@@ -15,6 +15,7 @@ public:
   explicit ModelG_ModelBuilder(const ModelData_Model& theModel) : myModel(theModel) {}
   ~ModelG_ModelBuilder() override;
 
+  //! The document being built.
   const ModelData_Model& Model() const noexcept { return myModel; }
 
 protected:

@@ -22,6 +22,12 @@ ModelData_PolyRepresentation::ModelData_PolyRepresentation(const std::shared_ptr
 {
 }
 
+ModelData_PolyRepresentation::ModelData_PolyRepresentation(const ModelData_PolyShapeList& theShapes)
+  : ModelData_BaseObject(new ModelData_PolyRepresentationImpl(nullptr))
+{
+  ImplOf(*this).myShapes = theShapes;
+}
+
 void ModelData_PolyRepresentation::Add(const ModelData_PolyVertexSet& theShape)
 {
   ImplOf(*this).myShapes.Append(theShape);
