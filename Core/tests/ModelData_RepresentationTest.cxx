@@ -34,12 +34,12 @@ public:
   {
     const int aCall = ++Calls;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    if (myFailFirst && aCall == 1) {
-      throw std::runtime_error("conversion failed");
-    }
     const TopoDS_Shape aBox = BRepPrimAPI_MakeBox(10.0, 20.0, 30.0).Shape();
     theRepresentation.Add(aBox);
     theRepresentation.SetAppearance(TopExp_Explorer(aBox, TopAbs_FACE).Current(), FaceAppearance);
+    if (myFailFirst && aCall == 1) {
+      throw std::runtime_error("conversion failed");
+    }
     SeenWhileFeeding = theRepresentation.Get().size();
     if (CancelWhileFeeding) {
       theStatus.Cancel();
@@ -121,12 +121,13 @@ TEST(ModelData_Representation, FedOnceWhenEightThreadsAskAtOnce)
   EXPECT_EQ(aBRepProvider.use_count(), 1) << "the representation lets go of its provider once fed";
 }
 
-TEST(ModelData_Representation, FailedFeedIsRetried)
+TEST(ModelData_Representation, FailedFeedIsUndoneAndRetried)
 {
   const auto aProvider = std::make_shared<CountingBRepProvider>(true);
   const ModelData_BRepRepresentation aBRep(aProvider);
   EXPECT_THROW(aBRep.Get(), std::runtime_error);
-  EXPECT_EQ(aBRep.Get().size(), 1u);
+  EXPECT_EQ(aBRep.Get().size(), 1u) << "what the failed feed added is gone";
+  EXPECT_EQ(aBRep.NumberOfSubshapeAppearances(), 1u);
   EXPECT_EQ(aProvider->Calls, 2);
 }
 

@@ -27,12 +27,22 @@ int ModelData_BRepRepresentationImpl::TypeId() const noexcept
 void ModelData_BRepRepresentationImpl::EnsureFed(Base_ProgressStatus* theStatus)
 {
   myFeed.Run([this, theStatus] {
-    ModelData_BRepRepresentation aRepresentation(this);
-    const auto* aWithStatus = theStatus ? dynamic_cast<const Provider*>(myProvider.get()) : nullptr;
-    if (aWithStatus) {
-      aWithStatus->Feed(aRepresentation, *theStatus);
-    } else {
-      myProvider->Feed(aRepresentation);
+    // A failed feed leaves the content as it was, so the retry does not add its shapes twice. Before the
+    // first feed the content is normally empty, which makes these copies cheap.
+    const ModelData_BRepRepresentation::ShapeList aShapes = myShapes;
+    const AppearanceMap anAppearances = myAppearances;
+    try {
+      ModelData_BRepRepresentation aRepresentation(this);
+      const auto* aWithStatus = theStatus ? dynamic_cast<const Provider*>(myProvider.get()) : nullptr;
+      if (aWithStatus) {
+        aWithStatus->Feed(aRepresentation, *theStatus);
+      } else {
+        myProvider->Feed(aRepresentation);
+      }
+    } catch (...) {
+      myShapes = aShapes;
+      myAppearances = anAppearances;
+      throw;
     }
     // What the provider holds (a reader's model, shared results) is not needed any more.
     myProvider.reset();

@@ -27,12 +27,19 @@ int ModelData_PolyRepresentationImpl::TypeId() const noexcept
 void ModelData_PolyRepresentationImpl::EnsureFed(Base_ProgressStatus* theStatus)
 {
   myFeed.Run([this, theStatus] {
-    ModelData_PolyRepresentation aRepresentation(this);
-    const auto* aWithStatus = theStatus ? dynamic_cast<const Provider*>(myProvider.get()) : nullptr;
-    if (aWithStatus) {
-      aWithStatus->Feed(aRepresentation, *theStatus);
-    } else {
-      myProvider->Feed(aRepresentation);
+    // A failed feed leaves the content as it was, so the retry does not add its shapes twice.
+    const ModelData_PolyShapeList aShapes = myShapes;
+    try {
+      ModelData_PolyRepresentation aRepresentation(this);
+      const auto* aWithStatus = theStatus ? dynamic_cast<const Provider*>(myProvider.get()) : nullptr;
+      if (aWithStatus) {
+        aWithStatus->Feed(aRepresentation, *theStatus);
+      } else {
+        myProvider->Feed(aRepresentation);
+      }
+    } catch (...) {
+      myShapes = aShapes;
+      throw;
     }
     // What the provider holds (a reader's model, caches) is not needed any more.
     myProvider.reset();
