@@ -9,6 +9,8 @@
 
 #include <telva/Base_LogCapture.hxx>
 
+#include <boost/lexical_cast.hpp>
+
 #include <gtest/gtest.h>
 
 using namespace telva;
@@ -234,4 +236,33 @@ TEST(CreoRM_Parser, RealSamplesDecodeCompletely)
   EXPECT_EQ(aRefused, 2u);
   EXPECT_GT(aRead, 50u);
   EXPECT_GT(aDecoded, 1900u);
+}
+
+TEST(CreoRM_Parser, DamagedFilesNeverCrash)
+{
+  // Corrupt a few bytes of a fixture with a compressed and a plain section, many times; every outcome is a
+  // model or none, never a crash, a hang or a runaway allocation (the sanitizers watch).
+  CreoTest::TempDir aDir;
+  FileBuilder aBuilder = ThreeSections();
+  aBuilder.Sections.push_back({"Delta", Payload("Delta", 4) + Payload("Inner", 5), true, 9});
+  const Bytes aGood = aBuilder.Build();
+  std::uint32_t aState = 12345;
+  auto aNext = [&aState]() {
+    aState = aState * 1664525u + 1013904223u;
+    return aState >> 8;
+  };
+  const std::string aPath = (aDir.Path() / "damaged.prt").string();
+  for (int anIteration = 0; anIteration < 300; ++anIteration) {
+    Bytes aDamaged = aGood;
+    const int aFlips = 1 + int(aNext() % 4);
+    for (int i = 0; i < aFlips; ++i) {
+      aDamaged[aNext() % aDamaged.size()] = static_cast<char>(aNext() & 0xFF);
+    }
+    aDir.Write("damaged.prt", aDamaged);
+    try {
+      Parse(aPath, {"Alpha", "Beta", "Delta"});
+    } catch (const boost::bad_lexical_cast&) {
+      // A directory count that does not convert leaves the parser, as it should.
+    }
+  }
 }
