@@ -12,7 +12,6 @@ namespace internal {
 namespace {
 
 constexpr unsigned THE_MAX_WIDTH = 16;
-constexpr std::size_t THE_MAX_ENTRIES = std::size_t(1) << THE_MAX_WIDTH;
 constexpr std::size_t THE_HEADER_SIZE = 3;
 
 [[noreturn]] void Throw(const char* theMessage)
