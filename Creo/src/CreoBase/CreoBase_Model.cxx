@@ -14,7 +14,7 @@ const size_t THE_TABLE_BLOCK_SIZE = 24600;
 CreoBase_Model::CreoBase_Model()
   : myAllocator(new NCollection_IncAllocator(THE_TABLE_BLOCK_SIZE)),
     myEntities(EntityTable::ctor_args_list(), NCollection_StdAllocator<Element>(myAllocator)),
-    myKind(Kind_Other)
+    myKind(ModelKind_Other)
 {
   myEntities.get<ByEntity>().max_load_factor(1.0f);
 }

@@ -27,11 +27,11 @@ class CreoBase_Model
 {
 public:
   //! Model kinds as the file header gives them.
-  enum Kind
+  enum ModelKind
   {
-    Kind_Part = 0,
-    Kind_Assembly = 1,
-    Kind_Other = 2
+    ModelKind_Part = 0,
+    ModelKind_Assembly = 1,
+    ModelKind_Other = 2
   };
 
   //! One element of the entity table.
@@ -66,7 +66,7 @@ public:
                       telva::Base_Allocator<boost::intrusive_ptr<CreoSchema_Entity>>>
     EntityList;
 
-  //! An empty model of kind Kind_Other.
+  //! An empty model of kind ModelKind_Other.
   CreoBase_Model();
   ~CreoBase_Model();
 
@@ -96,8 +96,9 @@ public:
   //! The entities without an id, in creation order.
   const EntityList& UnnumberedEntities() const { return myUnnumbered; }
 
-  std::int32_t ModelKind() const { return myKind; }
-  void SetModelKind(std::int32_t theKind) { myKind = theKind; }
+  //! 0 part, 1 assembly, 2 neither.
+  std::int32_t Kind() const { return myKind; }
+  void SetKind(std::int32_t theKind) { myKind = theKind; }
 
   //! Counts a reference of the field theField whose id named no entity of the expected class.
   //! Diagnostics only: the build passes over such references in silence.
@@ -107,14 +108,14 @@ public:
   const std::map<std::string, std::size_t>& UnresolvedReferences() const { return myUnresolved; }
 
   //! The file key; empty until the reader names the model.
-  const std::string& Name() const { return myName; }
-  void SetName(const std::string& theName) { myName = theName; }
+  const telva_string& Name() const { return myName; }
+  void SetName(const telva_string& theName) { myName = theName; }
 
 private:
   Handle(NCollection_IncAllocator) myAllocator;
   EntityTable myEntities;
   std::int32_t myKind;
-  std::string myName;
+  telva_string myName;
   EntityList myUnnumbered;
   std::map<std::string, std::size_t> myUnresolved;
 };

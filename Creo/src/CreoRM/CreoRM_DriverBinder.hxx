@@ -1,0 +1,34 @@
+#ifndef _CreoRM_DriverBinder_HeaderFile
+#define _CreoRM_DriverBinder_HeaderFile
+
+#include <CreoRM_DriverBinding.hxx>
+
+#include <telva/Base_Allocator.hxx>
+
+#include <deque>
+
+namespace telva {
+namespace internal {
+
+class CreoRD_SingleEntityEntry;
+
+//! The bindings of one model build, in the order in which the entries were offered.
+class CreoRM_DriverBinder
+{
+public:
+  typedef std::deque<CreoRM_DriverBinding, telva::Base_Allocator<CreoRM_DriverBinding>> BindingList;
+
+  //! Binds theEntry to the driver of its name; an entry whose name has no driver is passed over.
+  void Bind(const CreoRD_SingleEntityEntry& theEntry);
+
+  BindingList& Bindings() { return myBindings; }
+  const BindingList& Bindings() const { return myBindings; }
+
+private:
+  BindingList myBindings;
+};
+
+} // namespace internal
+} // namespace telva
+
+#endif
