@@ -199,10 +199,12 @@ TEST(CreoRM_FieldHelper, ChildValuesAndLinkedAndArrayChildren)
   const EntityPtr anEntry =
     Ent("srf_array[0]", Int("next_cntr_ptr", 1), Int("id", 7), Int("id", 8), Ent("frst_cntr_ptr_x"),
         Ent("frst_cntr_ptr"), Ent("next_cntr_ptr"), Arr("c_pnts", Ent(""), Ent("")), Arr("c_pnts", Ent("")),
-        Dbl("geom_id", 3.0));
+        Dbl("geom_id", 3.0), UInt("quilt_id", 0xFFFFFFFEu), Sht("crv_id", 5));
   EXPECT_EQ(7, FindChildValue(*anEntry, "id"));
-  EXPECT_EQ(0, FindChildValue(*anEntry, "crv_id"));
-  EXPECT_EQ(0, FindChildValue(*anEntry, "geom_id")) << "not an int value";
+  EXPECT_EQ(0, FindChildValue(*anEntry, "frst_cntr_crv_hdr_ptr"));
+  EXPECT_EQ(0, FindChildValue(*anEntry, "geom_id")) << "a double is no int value";
+  EXPECT_EQ(0, FindChildValue(*anEntry, "crv_id")) << "nor is a short";
+  EXPECT_EQ(-2, FindChildValue(*anEntry, "quilt_id")) << "an unsigned int gives its 32 bits";
 
   const CreoRM_EntryList aLinks = CollectLinkedFields(*anEntry, "cntr_ptr");
   ASSERT_EQ(3u, aLinks.size());

@@ -110,7 +110,7 @@ TEST(CreoRM_ModelBuild, NestedEntityWithTheOuterIdGroupsOuterFirstAndReferencesP
                     Arr("srf_array",
                         Ent("", Int("geom_id", 7), Ent("srf_prim_ptr(plane)", Int("id", 7), Grid("local_sys", 4, 3))),
                         Ent("", Int("geom_id", 8), Int("next_geom_ptr", 7))),
-                    Ent("pgl_segment", Int("id", 7)), Ent("pgl_segment", Int("id", 8))));
+                    Ent("pgl_segment", Int("id", 7)), Ent("pgl_segment", Ent("p_host_object"), UInt("id", 8))));
   const auto aModel = Build(aSections);
 
   auto* aGroup = At<CreoSchema_CompoundEntity>(*aModel, 7);
@@ -128,7 +128,7 @@ TEST(CreoRM_ModelBuild, NestedEntityWithTheOuterIdGroupsOuterFirstAndReferencesP
   EXPECT_EQ(anInner, ResolveEntityReference<CreoSchema_PrimitiveSurface>(aContext, 7));
   EXPECT_EQ(anOuter, At<CreoSchema_Surface>(*aModel, 8)->next_geom_ptr);
 
-  // A pgl segment takes only a face that stands alone under its id.
+  // A pgl segment takes only a face that stands alone under its id; files store that id unsigned.
   ASSERT_EQ(2u, aModel->UnnumberedEntities().size());
   EXPECT_EQ(nullptr, static_cast<CreoSchema_PglSegment&>(*aModel->UnnumberedEntities()[0]).surface);
   EXPECT_EQ(At<CreoSchema_Surface>(*aModel, 8),

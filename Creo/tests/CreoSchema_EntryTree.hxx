@@ -42,6 +42,20 @@ inline EntryPtr Int(const std::string& theName, int theValue)
   return EntryPtr(anEntry.release());
 }
 
+inline EntryPtr UInt(const std::string& theName, unsigned int theValue)
+{
+  auto anEntry = Named<CreoRD_ValueEntry<unsigned int>>(theName);
+  anEntry->SetValue(theValue);
+  return EntryPtr(anEntry.release());
+}
+
+inline EntryPtr Sht(const std::string& theName, short theValue)
+{
+  auto anEntry = Named<CreoRD_ValueEntry<short>>(theName);
+  anEntry->SetValue(theValue);
+  return EntryPtr(anEntry.release());
+}
+
 inline EntryPtr Dbl(const std::string& theName, double theValue)
 {
   auto anEntry = Named<CreoRD_ValueEntry<double>>(theName);

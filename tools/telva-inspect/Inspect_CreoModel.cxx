@@ -5,6 +5,7 @@
 #include "Inspect_Command.hxx"
 
 #include <CreoBase_Model.hxx>
+#include <CreoBase_VoidEntityVisitor.hxx>
 #include <CreoBase_ModelBuilder.hxx>
 #include <CreoImpl_FileKeys.hxx>
 #include <CreoRM_Parser.hxx>
@@ -13,8 +14,20 @@
 #include <CreoSchema_Edge.hxx>
 #include <CreoSchema_Geomlists.hxx>
 #include <CreoSchema_Member.hxx>
+#include <CreoSchema_PglSegment.hxx>
 #include <CreoSchema_Quilt.hxx>
+#include <CreoSchema_BaseArc.hxx>
+#include <CreoSchema_Conic.hxx>
+#include <CreoSchema_CylindricalSplineSurface.hxx>
+#include <CreoSchema_FilletSurface.hxx>
+#include <CreoSchema_Line.hxx>
+#include <CreoSchema_Nurbs.hxx>
+#include <CreoSchema_RevolutionSurface.hxx>
+#include <CreoSchema_RuledSurface.hxx>
+#include <CreoSchema_Spline.hxx>
+#include <CreoSchema_SplineSurface.hxx>
 #include <CreoSchema_Surface.hxx>
+#include <CreoSchema_TabulatedCylinder.hxx>
 #include <CreoSchema_Unit.hxx>
 
 #include <telva/Base_ProgressStatus.hxx>
@@ -71,6 +84,57 @@ TableContent CollectTable(const CreoBase_Model& theModel)
   return aContent;
 }
 
+//! Counts, per class, the sub-entities that a face owns below its primitive surface (curves of swept
+//! and fillet surfaces, nested spline surfaces, control points).
+class OwnedCounter : public CreoBase_VoidEntityVisitor<true>
+{
+public:
+  using CreoBase_VoidEntityVisitor<true>::Visit;
+  using CreoBase_VoidEntityVisitor<true>::VisitEnter;
+
+  void Visit(CreoSchema_BaseArc& theEntity) override { Count(theEntity); }
+  void Visit(CreoSchema_Conic& theEntity) override { Count(theEntity); }
+  void Visit(CreoSchema_Line& theEntity) override { Count(theEntity); }
+  void Visit(CreoSchema_Nurbs& theEntity) override
+  {
+    Count(theEntity);
+    myCounts["CreoSchema_Point"] += theEntity.controlPoints.size();
+  }
+  void Visit(CreoSchema_Spline& theEntity) override { Count(theEntity); }
+  void Visit(CreoSchema_SplineSurface& theEntity) override { Count(theEntity); }
+  bool VisitEnter(CreoSchema_CylindricalSplineSurface& theEntity) override { return Nested(theEntity); }
+  bool VisitEnter(CreoSchema_FilletSurface& theEntity) override { return Nested(theEntity); }
+  bool VisitEnter(CreoSchema_RevolutionSurface& theEntity) override { return Nested(theEntity); }
+  bool VisitEnter(CreoSchema_RuledSurface& theEntity) override { return Nested(theEntity); }
+  bool VisitEnter(CreoSchema_TabulatedCylinder& theEntity) override { return Nested(theEntity); }
+  //! Loops are not nested geometry; the visit of a face reaches its primitive surface only.
+  bool VisitEnter(CreoSchema_Surface& theEntity) override
+  {
+    myDepth = 0;
+    if (theEntity.srf_prim_ptr) {
+      theEntity.srf_prim_ptr->Accept(*this);
+    }
+    return false;
+  }
+
+  std::map<std::string, std::size_t> myCounts;
+
+private:
+  void Count(CreoSchema_Entity& theEntity)
+  {
+    if (myDepth > 0) {
+      ++myCounts[ClassName(theEntity)];
+    }
+  }
+  bool Nested(CreoSchema_Entity&)
+  {
+    ++myDepth;
+    return true;
+  }
+
+  int myDepth = 0;
+};
+
 bool Bounds(const CreoSchema_Edge& theEdge, const CreoSchema_Surface* theFace)
 {
   return theEdge.crv_hdr_geom_ptr[0] == theFace || theEdge.crv_hdr_geom_ptr[1] == theFace;
@@ -82,8 +146,10 @@ void PrintTopology(const TableContent& theContent, const CreoBase_Model& theMode
   std::size_t anEdges = 0, aTwoFaces = 0, aOneFace = 0, aQuilts = 0, aQuiltsWithFace = 0;
   std::map<std::string, std::size_t> aPrimitives;
   std::set<const CreoSchema_Surface*> aFaceSet;
+  OwnedCounter anOwned;
   for (CreoSchema_Entity* anEntity : theContent.Entities) {
-    if (const auto* aFace = dynamic_cast<const CreoSchema_Surface*>(anEntity)) {
+    if (auto* aFace = dynamic_cast<CreoSchema_Surface*>(anEntity)) {
+      aFace->Accept(anOwned);
       ++aFaces;
       aFaceSet.insert(aFace);
       if (aFace->srf_prim_ptr) {
@@ -113,10 +179,22 @@ void PrintTopology(const TableContent& theContent, const CreoBase_Model& theMode
   for (const auto& aPrimitive : aPrimitives) {
     theOut << "primitive " << aPrimitive.first << " " << aPrimitive.second << "\n";
   }
+  for (const auto& aNested : anOwned.myCounts) {
+    theOut << "nested " << aNested.first << " " << aNested.second << "\n";
+  }
   theOut << "loops: total=" << aLoops << " with-first-edge=" << aLoopsWithEdge << " edge-bounds-its-face="
          << aLoopsOfFace << "\n";
   theOut << "edges: total=" << anEdges << " two-faces=" << aTwoFaces << " one-face=" << aOneFace << "\n";
   theOut << "quilts: total=" << aQuilts << " with-first-face=" << aQuiltsWithFace << "\n";
+
+  std::size_t aSegments = 0, aSegmentsWithFace = 0;
+  for (const auto& anEntity : theModel.UnnumberedEntities()) {
+    if (const auto* aSegment = dynamic_cast<const CreoSchema_PglSegment*>(anEntity.get())) {
+      ++aSegments;
+      aSegmentsWithFace += aSegment->surface && aFaceSet.count(aSegment->surface) != 0 ? 1 : 0;
+    }
+  }
+  theOut << "pgl-segments: total=" << aSegments << " with-face=" << aSegmentsWithFace << "\n";
 
   // The solid's chain of faces, from the geometry lists along next_geom_ptr (at most every face once).
   for (const auto& anEntity : theModel.UnnumberedEntities()) {

@@ -58,7 +58,7 @@ std::int32_t FindChildValue(const CreoRD_SingleEntityEntry& theEntry, const char
   for (const CreoRD_FileEntry& aChild : theEntry.Children()) {
     if (aChild.NameText() == theName) {
       std::int32_t aValue = 0;
-      ReadValue(&aChild, aValue);
+      ReadField(&aChild, aValue);
       return aValue;
     }
   }
@@ -101,7 +101,16 @@ CreoRM_EntryList CollectArrayElements(const CreoRD_SingleEntityEntry& theEntry, 
 //==============================================================================
 bool ReadField(const CreoRD_FileEntry* theChild, std::int32_t& theValue)
 {
-  return ReadValue(theChild, theValue);
+  if (ReadValue(theChild, theValue)) {
+    return true;
+  }
+  // Files store some ids unsigned (the "id" of every pgl segment); the 32 bits are the same.
+  unsigned int anUnsigned = 0;
+  if (!ReadValue(theChild, anUnsigned)) {
+    return false;
+  }
+  theValue = static_cast<std::int32_t>(anUnsigned);
+  return true;
 }
 
 //==============================================================================

@@ -30,7 +30,7 @@ CreoRM_EntryList CollectArrayElements(const CreoRD_SingleEntityEntry& theEntry, 
 
 //! Reading a found child into a member. Each returns false and leaves the member as it was when the
 //! child is null, is not the entry type that the member is read from, or holds fewer values than are
-//! read: such a field counts as absent.
+//! read: such a field counts as absent. A 32-bit integer is read from an int or an unsigned int value.
 bool ReadField(const CreoRD_FileEntry* theChild, std::int32_t& theValue);
 bool ReadField(const CreoRD_FileEntry* theChild, double& theValue);
 bool ReadField(const CreoRD_FileEntry* theChild, telva_string& theValue);
