@@ -9,6 +9,7 @@ namespace internal {
 //==============================================================================
 void CreoRM_DriverBinder::Bind(const CreoRD_SingleEntityEntry& theEntry)
 {
+  myEntries.push_back(&theEntry);
   std::shared_ptr<CreoRM_BaseDriver> aDriver = FindDriver(theEntry.NameText());
   if (aDriver) {
     myBindings.emplace_back(theEntry, aDriver);

@@ -6,6 +6,7 @@
 #include <telva/Base_Allocator.hxx>
 
 #include <deque>
+#include <vector>
 
 namespace telva {
 namespace internal {
@@ -17,6 +18,8 @@ class CreoRM_DriverBinder
 {
 public:
   typedef std::deque<CreoRM_DriverBinding, telva::Base_Allocator<CreoRM_DriverBinding>> BindingList;
+  typedef std::vector<const CreoRD_SingleEntityEntry*, telva::Base_Allocator<const CreoRD_SingleEntityEntry*>>
+    EntryList;
 
   //! Binds theEntry to the driver of its name; an entry whose name has no driver is passed over.
   void Bind(const CreoRD_SingleEntityEntry& theEntry);
@@ -24,8 +27,12 @@ public:
   BindingList& Bindings() { return myBindings; }
   const BindingList& Bindings() const { return myBindings; }
 
+  //! Every entry offered, bound or not, in the order it came.
+  const EntryList& Entries() const { return myEntries; }
+
 private:
   BindingList myBindings;
+  EntryList myEntries;
 };
 
 } // namespace internal
