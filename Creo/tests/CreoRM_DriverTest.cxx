@@ -188,7 +188,8 @@ TEST(CreoRM_Driver, Curves)
 TEST(CreoRM_Driver, ElementaryAndSweptSurfaces)
 {
   EXPECT_EQ(0u, FillFrom<CreoSchema_Plane>(Ent("plane", Int("id", 1)))->local_sys.num_elements());
-  EXPECT_EQ((std::vector<std::size_t>{3, 4}), Shape(FillFrom<CreoSchema_Plane>(Ent("plane", Grid("local_sys", 3, 4)))->local_sys));
+  EXPECT_EQ((std::vector<std::size_t>{3, 4}),
+            Shape(FillFrom<CreoSchema_Plane>(Ent("plane", Grid("local_sys", 3, 4)))->local_sys));
   EXPECT_EQ(0u, FillFrom<CreoSchema_Plane>(Ent("plane", Dbls("local_sys", {1, 2, 3})))->local_sys.num_elements())
     << "one-dimensional: absent";
 
@@ -291,14 +292,17 @@ TEST(CreoRM_Driver, SharedSurfaceDataStandsForTheOtherFacesPrimitiveWhenThatFace
     "NovisGeom",
     Arr("srf_array",
         // Face 1 names face 4, which is filled later: it keeps a plane of its own.
-        Ent("", Int("geom_id", 1), Ent("srf_prim_ptr(plane)", Ent("shrsrf_data", Int("other_id", 4)), Grid("local_sys", 4, 3))),
+        Ent("", Int("geom_id", 1),
+            Ent("srf_prim_ptr(plane)", Ent("shrsrf_data", Int("other_id", 4)), Grid("local_sys", 4, 3))),
         Ent("", Int("geom_id", 4), Ent("srf_prim_ptr(plane)", Grid("local_sys", 4, 3))),
         // Face 5 names face 4, filled already: it holds face 4's plane itself.
-        Ent("", Int("geom_id", 5), Ent("srf_prim_ptr(cylinder)", Ent("shrsrf_data", Int("other_id", 4)), Dbl("radius", 3))),
+        Ent("", Int("geom_id", 5),
+            Ent("srf_prim_ptr(cylinder)", Ent("shrsrf_data", Int("other_id", 4)), Dbl("radius", 3))),
         // A surface of revolution never shares.
         Ent("", Int("geom_id", 6), Ent("srf_prim_ptr(srf_rev)", Ent("shrsrf_data", Int("other_id", 4)))),
         // A shared-data id that names no face shares nothing.
-        Ent("", Int("geom_id", 7), Ent("srf_prim_ptr(torus)", Ent("shrsrf_data", Int("other_id", 99)), Dbl("radius1", 2))))));
+        Ent("", Int("geom_id", 7),
+            Ent("srf_prim_ptr(torus)", Ent("shrsrf_data", Int("other_id", 99)), Dbl("radius1", 2))))));
   const auto aModel = BuildModelFromSections(aSections.Get());
   auto Face = [&](std::uint64_t theId) { return dynamic_cast<CreoSchema_Surface*>(aModel->FindEntity(theId).get()); };
   ASSERT_TRUE(Face(1) && Face(4) && Face(5) && Face(6) && Face(7));

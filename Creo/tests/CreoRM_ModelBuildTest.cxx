@@ -174,7 +174,8 @@ TEST(CreoRM_ModelBuild, EntriesWithoutAUsableIdGiveNoEntity)
 TEST(CreoRM_ModelBuild, CreateOnlyEntitiesGoToTheUnnumberedListInBindingOrder)
 {
   Sections aSections;
-  aSections.Add(Ent("BasicText", Arr("unit_arr", Ent("", Int("id", 3), Str("name", "MM")), Ent("", Str("name", "KG")))));
+  aSections.Add(
+    Ent("BasicText", Arr("unit_arr", Ent("", Int("id", 3), Str("name", "MM")), Ent("", Str("name", "KG")))));
   aSections.Add(Ent("NeuPrtSld", Ent("color_tab", Int("id", 4)), Ent("members", Int("id", 2), Str("name", "BOLT"))));
   const auto aModel = Build(aSections);
 

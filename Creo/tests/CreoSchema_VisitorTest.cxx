@@ -190,7 +190,8 @@ boost::intrusive_ptr<CreoSchema_Entity> NurbsWithPoints()
   return aCurve;
 }
 
-#define SIMPLE(C) {#C, [] { return boost::intrusive_ptr<CreoSchema_Entity>(Make<CreoSchema_##C>()); }, true, {"Visit " #C}}
+#define SIMPLE(C) \
+  {#C, [] { return boost::intrusive_ptr<CreoSchema_Entity>(Make<CreoSchema_##C>()); }, true, {"Visit " #C}}
 
 } // namespace
 

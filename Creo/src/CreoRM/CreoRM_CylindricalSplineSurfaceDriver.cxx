@@ -12,7 +12,8 @@ const CreoRM_FieldNameList CreoRM_CylindricalSplineSurfaceDriver::FieldNames = {
 
 //==============================================================================
 template <>
-std::int32_t CreoRM_EntityDriver<CreoSchema_CylindricalSplineSurface>::GetId(const CreoRD_SingleEntityEntry& theEntry) const
+std::int32_t CreoRM_EntityDriver<CreoSchema_CylindricalSplineSurface>::GetId(
+  const CreoRD_SingleEntityEntry& theEntry) const
 {
   return FindChildValue(theEntry, "id");
 }
@@ -24,7 +25,8 @@ void CreoRM_EntityDriver<CreoSchema_CylindricalSplineSurface>::Fill(const CreoRD
                                                                     const CreoRM_FillContext& theContext) const
 {
   // Held while its fields are read, also when shared data replaces theEntity.
-  const boost::intrusive_ptr<CreoSchema_CylindricalSplineSurface> anEntity(dynamic_cast<CreoSchema_CylindricalSplineSurface*>(theEntity.get()));
+  const boost::intrusive_ptr<CreoSchema_CylindricalSplineSurface> anEntity(
+    dynamic_cast<CreoSchema_CylindricalSplineSurface*>(theEntity.get()));
   if (!anEntity) {
     return;
   }

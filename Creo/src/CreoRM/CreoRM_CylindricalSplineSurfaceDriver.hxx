@@ -9,7 +9,8 @@ namespace telva {
 namespace internal {
 
 template <>
-std::int32_t CreoRM_EntityDriver<CreoSchema_CylindricalSplineSurface>::GetId(const CreoRD_SingleEntityEntry& theEntry) const;
+std::int32_t CreoRM_EntityDriver<CreoSchema_CylindricalSplineSurface>::GetId(
+  const CreoRD_SingleEntityEntry& theEntry) const;
 
 template <>
 void CreoRM_EntityDriver<CreoSchema_CylindricalSplineSurface>::Fill(const CreoRD_SingleEntityEntry& theEntry,

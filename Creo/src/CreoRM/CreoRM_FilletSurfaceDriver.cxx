@@ -25,7 +25,8 @@ void CreoRM_EntityDriver<CreoSchema_FilletSurface>::Fill(const CreoRD_SingleEnti
                                                          const CreoRM_FillContext& theContext) const
 {
   // Held while its fields are read, also when shared data replaces theEntity.
-  const boost::intrusive_ptr<CreoSchema_FilletSurface> anEntity(dynamic_cast<CreoSchema_FilletSurface*>(theEntity.get()));
+  const boost::intrusive_ptr<CreoSchema_FilletSurface> anEntity(
+    dynamic_cast<CreoSchema_FilletSurface*>(theEntity.get()));
   if (!anEntity) {
     return;
   }

@@ -23,7 +23,8 @@ CreoRM_DriverBinder CollectDriverBindings(const ParsedSections& theSections)
 //==============================================================================
 std::shared_ptr<CreoBase_Model> BuildModelFromSections(const ParsedSections& theSections)
 {
-  std::shared_ptr<CreoBase_Model> aModel = std::allocate_shared<CreoBase_Model>(telva::Base_Allocator<CreoBase_Model>());
+  const std::shared_ptr<CreoBase_Model> aModel =
+    std::allocate_shared<CreoBase_Model>(telva::Base_Allocator<CreoBase_Model>());
   aModel->SetKind(theSections.kind);
 
   CreoRM_DriverBinder aBinder = CollectDriverBindings(theSections);

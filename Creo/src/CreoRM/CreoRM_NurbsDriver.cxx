@@ -38,7 +38,8 @@ void CreoRM_EntityDriver<CreoSchema_Nurbs>::Fill(const CreoRD_SingleEntityEntry&
   const CreoRM_EntryList anElements = CollectArrayElements(theEntry, "c_pnts");
   anEntity->controlPoints.reserve(anElements.size());
   for (const CreoRD_FileEntry* anElement : anElements) {
-    const boost::intrusive_ptr<CreoSchema_Point> aPoint = ReadNestedEntityOf<CreoSchema_Point>(anElement, theContext);
+    const boost::intrusive_ptr<CreoSchema_Point> aPoint =
+      ReadNestedEntityOf<CreoSchema_Point>(anElement, theContext);
     if (aPoint) {
       anEntity->controlPoints.push_back(aPoint);
     }

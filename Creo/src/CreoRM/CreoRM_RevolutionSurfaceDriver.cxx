@@ -22,7 +22,8 @@ void CreoRM_EntityDriver<CreoSchema_RevolutionSurface>::Fill(const CreoRD_Single
                                                              boost::intrusive_ptr<CreoSchema_Entity>& theEntity,
                                                              const CreoRM_FillContext& theContext) const
 {
-  const boost::intrusive_ptr<CreoSchema_RevolutionSurface> anEntity(dynamic_cast<CreoSchema_RevolutionSurface*>(theEntity.get()));
+  const boost::intrusive_ptr<CreoSchema_RevolutionSurface> anEntity(
+    dynamic_cast<CreoSchema_RevolutionSurface*>(theEntity.get()));
   if (!anEntity) {
     return;
   }

@@ -24,7 +24,8 @@ void CreoRM_EntityDriver<CreoSchema_SharedSurfaceData>::Fill(const CreoRD_Single
                                                              boost::intrusive_ptr<CreoSchema_Entity>& theEntity,
                                                              const CreoRM_FillContext& theContext) const
 {
-  const boost::intrusive_ptr<CreoSchema_SharedSurfaceData> anEntity(dynamic_cast<CreoSchema_SharedSurfaceData*>(theEntity.get()));
+  const boost::intrusive_ptr<CreoSchema_SharedSurfaceData> anEntity(
+    dynamic_cast<CreoSchema_SharedSurfaceData*>(theEntity.get()));
   if (!anEntity) {
     return;
   }

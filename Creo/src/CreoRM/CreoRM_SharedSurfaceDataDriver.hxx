@@ -18,7 +18,8 @@ void CreoRM_EntityDriver<CreoSchema_SharedSurfaceData>::Fill(const CreoRD_Single
                                                              boost::intrusive_ptr<CreoSchema_Entity>& theEntity,
                                                              const CreoRM_FillContext& theContext) const;
 
-//! Driver of CreoSchema_SharedSurfaceData (registry key "shrsrf_data"); used only to find the face whose primitive surface is shared.
+//! Driver of CreoSchema_SharedSurfaceData (registry key "shrsrf_data");
+//! used only to find the face whose primitive surface is shared.
 class CreoRM_SharedSurfaceDataDriver : public CreoRM_EntityDriver<CreoSchema_SharedSurfaceData>
 {
 public:

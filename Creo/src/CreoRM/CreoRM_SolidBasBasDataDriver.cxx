@@ -29,7 +29,8 @@ void CreoRM_EntityDriver<CreoSchema_SolidBasBasData>::Fill(const CreoRD_SingleEn
                                                            boost::intrusive_ptr<CreoSchema_Entity>& theEntity,
                                                            const CreoRM_FillContext& theContext) const
 {
-  const boost::intrusive_ptr<CreoSchema_SolidBasBasData> anEntity(dynamic_cast<CreoSchema_SolidBasBasData*>(theEntity.get()));
+  const boost::intrusive_ptr<CreoSchema_SolidBasBasData> anEntity(
+    dynamic_cast<CreoSchema_SolidBasBasData*>(theEntity.get()));
   if (!anEntity) {
     return;
   }

@@ -29,7 +29,8 @@ void CreoRM_EntityDriver<CreoSchema_SolidBasicData>::Fill(const CreoRD_SingleEnt
                                                           boost::intrusive_ptr<CreoSchema_Entity>& theEntity,
                                                           const CreoRM_FillContext& theContext) const
 {
-  const boost::intrusive_ptr<CreoSchema_SolidBasicData> anEntity(dynamic_cast<CreoSchema_SolidBasicData*>(theEntity.get()));
+  const boost::intrusive_ptr<CreoSchema_SolidBasicData> anEntity(
+    dynamic_cast<CreoSchema_SolidBasicData*>(theEntity.get()));
   if (!anEntity) {
     return;
   }

@@ -32,7 +32,8 @@ void CreoRM_EntityDriver<CreoSchema_SolidGeomDepend>::Fill(const CreoRD_SingleEn
                                                            boost::intrusive_ptr<CreoSchema_Entity>& theEntity,
                                                            const CreoRM_FillContext& theContext) const
 {
-  const boost::intrusive_ptr<CreoSchema_SolidGeomDepend> anEntity(dynamic_cast<CreoSchema_SolidGeomDepend*>(theEntity.get()));
+  const boost::intrusive_ptr<CreoSchema_SolidGeomDepend> anEntity(
+    dynamic_cast<CreoSchema_SolidGeomDepend*>(theEntity.get()));
   if (!anEntity) {
     return;
   }

@@ -26,7 +26,8 @@ void CreoRM_EntityDriver<CreoSchema_SplineSurface>::Fill(const CreoRD_SingleEnti
                                                          const CreoRM_FillContext& theContext) const
 {
   // Held while its fields are read, also when shared data replaces theEntity.
-  const boost::intrusive_ptr<CreoSchema_SplineSurface> anEntity(dynamic_cast<CreoSchema_SplineSurface*>(theEntity.get()));
+  const boost::intrusive_ptr<CreoSchema_SplineSurface> anEntity(
+    dynamic_cast<CreoSchema_SplineSurface*>(theEntity.get()));
   if (!anEntity) {
     return;
   }

@@ -34,7 +34,8 @@ void CreoRM_EntityDriver<CreoSchema_Surface>::Fill(const CreoRD_SingleEntityEntr
   const CreoRM_EntryList aLoops = CollectLinkedFields(theEntry, "cntr_ptr");
   anEntity->contours.reserve(aLoops.size());
   for (const CreoRD_FileEntry* aLoop : aLoops) {
-    const boost::intrusive_ptr<CreoSchema_Contour> aContour = ReadNestedEntityOf<CreoSchema_Contour>(aLoop, theContext);
+    const boost::intrusive_ptr<CreoSchema_Contour> aContour =
+      ReadNestedEntityOf<CreoSchema_Contour>(aLoop, theContext);
     if (aContour) {
       anEntity->contours.push_back(aContour);
     }

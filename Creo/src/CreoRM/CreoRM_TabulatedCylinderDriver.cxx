@@ -24,7 +24,8 @@ void CreoRM_EntityDriver<CreoSchema_TabulatedCylinder>::Fill(const CreoRD_Single
                                                              const CreoRM_FillContext& theContext) const
 {
   // Held while its fields are read, also when shared data replaces theEntity.
-  const boost::intrusive_ptr<CreoSchema_TabulatedCylinder> anEntity(dynamic_cast<CreoSchema_TabulatedCylinder*>(theEntity.get()));
+  const boost::intrusive_ptr<CreoSchema_TabulatedCylinder> anEntity(
+    dynamic_cast<CreoSchema_TabulatedCylinder*>(theEntity.get()));
   if (!anEntity) {
     return;
   }

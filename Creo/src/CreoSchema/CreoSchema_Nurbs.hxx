@@ -26,7 +26,8 @@ public:
   //! One weight per control point; empty for a non-rational curve.
   CreoSchema_DoubleVector weights;
   //! Control points in file order; each is a CreoSchema_Point owned by this curve.
-  std::vector<boost::intrusive_ptr<CreoSchema_Entity>, telva::Base_Allocator<boost::intrusive_ptr<CreoSchema_Entity>>> controlPoints;
+  std::vector<boost::intrusive_ptr<CreoSchema_Entity>, telva::Base_Allocator<boost::intrusive_ptr<CreoSchema_Entity>>>
+    controlPoints;
 };
 
 } // namespace internal

@@ -24,7 +24,8 @@ public:
   //! Surface geometry, owned.
   boost::intrusive_ptr<CreoSchema_PrimitiveSurface> srf_prim_ptr;
   //! Loops in entry order, owned.
-  std::vector<boost::intrusive_ptr<CreoSchema_Contour>, telva::Base_Allocator<boost::intrusive_ptr<CreoSchema_Contour>>> contours;
+  std::vector<boost::intrusive_ptr<CreoSchema_Contour>, telva::Base_Allocator<boost::intrusive_ptr<CreoSchema_Contour>>>
+    contours;
 };
 
 } // namespace internal
