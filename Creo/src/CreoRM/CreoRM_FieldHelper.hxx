@@ -18,8 +18,8 @@ class CreoRD_SingleEntityEntry;
 //! Child entries found by name, in entry order; they point into the entry tree.
 typedef std::vector<const CreoRD_FileEntry*, telva::Base_Allocator<const CreoRD_FileEntry*>> CreoRM_EntryList;
 
-//! The int value of the first direct child named exactly theName; 0 when there is none or it holds
-//! no int value.
+//! The 32-bit integer value of the first direct child named exactly theName; 0 when there is none or
+//! it holds no such value.
 std::int32_t FindChildValue(const CreoRD_SingleEntityEntry& theEntry, const char* theName);
 
 //! The direct children named exactly "frst_" + theSuffix or "next_" + theSuffix, in entry order.

@@ -16,7 +16,7 @@ class CreoRM_FillContext
 {
 public:
   //! Nested entities deeper than this are a format error: real files nest three levels at most.
-  static const int THE_MAX_NESTING = 32;
+  static constexpr int THE_MAX_NESTING = 32;
 
   explicit CreoRM_FillContext(CreoBase_Model& theModel);
 
