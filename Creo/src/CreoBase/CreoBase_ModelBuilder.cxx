@@ -3,6 +3,7 @@
 #include <CreoBase_Model.hxx>
 #include <CreoModelG_StructuredAssemblyModel.hxx>
 #include <CreoModelG_StructuredPartModel.hxx>
+#include <CreoRM_ModelBuilder.hxx>
 #include <CreoRM_ParsedSections.hxx>
 
 namespace telva {
@@ -13,9 +14,7 @@ CreoBase_ModelBuilder::~CreoBase_ModelBuilder() = default;
 std::shared_ptr<CreoBase_Model> CreoBase_ModelBuilder::BuildModelFromSections(Base_ProgressStatus&,
                                                                               const ParsedSections& theSections) const
 {
-  auto aModel = std::allocate_shared<CreoBase_Model>(Base_Allocator<CreoBase_Model>());
-  aModel->SetKind(theSections.kind);
-  return aModel;
+  return internal::BuildModelFromSections(theSections);
 }
 
 std::shared_ptr<CreoModelG_BaseStructuredModel> CreoBase_ModelBuilder::BuildStructuredModel(

@@ -1,6 +1,11 @@
 #ifndef _CreoRM_DriverBinder_HeaderFile
 #define _CreoRM_DriverBinder_HeaderFile
 
+#include <CreoRM_DriverBinding.hxx>
+
+#include <telva/Base_Allocator.hxx>
+
+#include <deque>
 #include <vector>
 
 namespace telva {
@@ -8,19 +13,26 @@ namespace internal {
 
 class CreoRD_SingleEntityEntry;
 
-//! Receives the single entity entries of decoded sections, in pre-order, through their Accept.
-//! The entity schema keeps those whose name has an entity driver; this frame's binder keeps every one.
+//! The bindings of one model build, in the order in which the entries were offered.
 class CreoRM_DriverBinder
 {
 public:
-  //! Offers one entry; the entry must outlive the binder.
-  void Bind(const CreoRD_SingleEntityEntry& theEntry) { myEntries.push_back(&theEntry); }
+  typedef std::deque<CreoRM_DriverBinding, telva::Base_Allocator<CreoRM_DriverBinding>> BindingList;
+  typedef std::vector<const CreoRD_SingleEntityEntry*, telva::Base_Allocator<const CreoRD_SingleEntityEntry*>>
+    EntryList;
 
-  //! The offered entries in the order they came.
-  const std::vector<const CreoRD_SingleEntityEntry*>& Entries() const { return myEntries; }
+  //! Binds theEntry to the driver of its name; an entry whose name has no driver is passed over.
+  void Bind(const CreoRD_SingleEntityEntry& theEntry);
+
+  BindingList& Bindings() { return myBindings; }
+  const BindingList& Bindings() const { return myBindings; }
+
+  //! Every entry offered, bound or not, in the order it came.
+  const EntryList& Entries() const { return myEntries; }
 
 private:
-  std::vector<const CreoRD_SingleEntityEntry*> myEntries;
+  BindingList myBindings;
+  EntryList myEntries;
 };
 
 } // namespace internal

@@ -1,12 +1,14 @@
 #include <CreoSchema_Entity.hxx>
 
-#include <telva/Base_Allocator.hxx>
-
 #include <new>
 
 namespace telva {
 namespace internal {
 
+//==============================================================================
+CreoSchema_Entity::~CreoSchema_Entity() = default;
+
+//==============================================================================
 void* CreoSchema_Entity::operator new(std::size_t theSize)
 {
   void* aBlock = telva_malloc(theSize);
@@ -16,6 +18,7 @@ void* CreoSchema_Entity::operator new(std::size_t theSize)
   return aBlock;
 }
 
+//==============================================================================
 void CreoSchema_Entity::operator delete(void* theBlock) noexcept
 {
   telva_free(theBlock);
