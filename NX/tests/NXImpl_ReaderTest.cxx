@@ -9,6 +9,7 @@
 #include <telva/BaseError_UnexpectedFormat.hxx>
 #include <telva/BaseError_UnsupportedVersion.hxx>
 #include <telva/Base_LogCapture.hxx>
+#include <telva/ModelData_Model.hxx>
 #include <telva/NX_Reader.hxx>
 
 #include <gtest/gtest.h>
@@ -65,9 +66,20 @@ TEST(NXImpl_Reader, MissingFileGivesAnEmptySet)
   EXPECT_FALSE(aReader.ModelSet().MainModel());
   EXPECT_TRUE(aReader.ModelSet().ReferencedModels().empty());
   EXPECT_EQ(aReader.Directory(), Base_UTF16String("/nonexistent/folder"));
-  // Transfer looks at nothing but the model set here; the document is never touched.
-  alignas(std::max_align_t) unsigned char aPlace[64] = {};
-  EXPECT_FALSE(aReader.Transfer(*reinterpret_cast<telva::ModelData_Model*>(aPlace)));
+  telva::ModelData_Model aDocument;
+  EXPECT_FALSE(aReader.Transfer(aDocument));
+  EXPECT_EQ(aDocument.NumberOfRoots(), 0u);
+}
+
+TEST(NXImpl_Reader, TransferBuildsNoDocumentYet)
+{
+  // Until NX models turn into documents, a read model leaves the document as it was.
+  NXTest_TempDir aDir;
+  NXImpl_Reader aReader;
+  ASSERT_TRUE(aReader.ReadFile(Base_UTF16String(aDir.Write("part.prt", PartFile({}, true)))));
+  telva::ModelData_Model aDocument;
+  EXPECT_FALSE(aReader.Transfer(aDocument));
+  EXPECT_EQ(aDocument.NumberOfRoots(), 0u);
 }
 
 TEST(NXImpl_Reader, ReadsReferencedFilesOnceFromTheAssemblyFolder)

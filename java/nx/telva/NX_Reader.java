@@ -1,6 +1,6 @@
 package telva;
 
-/** Reads NX part files; ReadFile comes from the reader base. */
+/** Reads NX part files and the part files they reference; ReadFile and Transfer come from the reader base. */
 public class NX_Reader extends Base_Reader {
   private transient long swigCPtr;
 
@@ -9,8 +9,12 @@ public class NX_Reader extends Base_Reader {
     swigCPtr = cPtr;
   }
 
-  public static long getCPtr(NX_Reader obj) {
+  protected static long getCPtr(NX_Reader obj) {
     return (obj == null) ? 0 : obj.swigCPtr;
+  }
+
+  public NX_Reader() {
+    this(TelvaNXJNI.new_NX_Reader(), true);
   }
 
   /** Destroys the native reader now; the object is unusable afterwards. */
@@ -21,17 +25,13 @@ public class NX_Reader extends Base_Reader {
         TelvaNXJNI.delete_NX_Reader(swigCPtr);
       }
       swigCPtr = 0;
+      swigSetCPtr(0);
     }
-    swigSetCPtr(0);
-  }
-
-  public NX_Reader() {
-    this(TelvaNXJNI.new_NX_Reader(), true);
   }
 
   /** The reader's own parameters; valid while the reader lives. */
   public NX_ReaderParameters Parameters() {
-    return new NX_ReaderParameters(TelvaNXJNI.NX_Reader_Parameters(swigCPtr, this), false, this);
+    return new NX_ReaderParameters(TelvaNXJNI.NX_Reader_Parameters(swigCPtr, this), false);
   }
 
   /** Copies the settings of theParameters into the reader's parameters. */

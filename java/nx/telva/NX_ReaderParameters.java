@@ -1,25 +1,21 @@
 package telva;
 
-/** Settings of the NX reader (the core reader settings; the NX reader adds none). */
+/** The NX reader's settings (the core reader settings; the NX reader adds none). */
 public class NX_ReaderParameters {
   private transient long swigCPtr;
   protected transient boolean swigCMemOwn;
-  /** The reader whose parameters these are, kept reachable while they are in use. */
-  private final Object swigOwner;
 
-  protected NX_ReaderParameters(long cPtr, boolean cMemoryOwn, Object owner) {
+  protected NX_ReaderParameters(long cPtr, boolean cMemoryOwn) {
     swigCMemOwn = cMemoryOwn;
     swigCPtr = cPtr;
-    swigOwner = owner;
   }
 
-  public static long getCPtr(NX_ReaderParameters obj) {
+  protected static long getCPtr(NX_ReaderParameters obj) {
     return (obj == null) ? 0 : obj.swigCPtr;
   }
 
-  /** The address of the core's parameters base of the same object. */
-  public static long getBaseCPtr(NX_ReaderParameters obj) {
-    return (obj == null) ? 0 : TelvaNXJNI.NX_ReaderParameters_SWIGUpcast(obj.swigCPtr);
+  public NX_ReaderParameters() {
+    this(TelvaNXJNI.new_NX_ReaderParameters(), true);
   }
 
   /** Destroys the native object now when this wrapper owns it. */
@@ -33,7 +29,13 @@ public class NX_ReaderParameters {
     }
   }
 
-  public NX_ReaderParameters() {
-    this(TelvaNXJNI.new_NX_ReaderParameters(), true, null);
+  /** The address of the core's parameters part, through the upcast; 0 once deleted. */
+  public long BaseCPtr() {
+    return swigCPtr == 0 ? 0 : TelvaNXJNI.NX_ReaderParameters_SWIGUpcast(swigCPtr);
+  }
+
+  /** Whether two objects stand for the same native parameters. */
+  public boolean IsSameAs(NX_ReaderParameters theOther) {
+    return theOther != null && swigCPtr == theOther.swigCPtr;
   }
 }

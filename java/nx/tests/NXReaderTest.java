@@ -1,67 +1,66 @@
 import java.io.File;
 
+import telva.Base_Reader;
+import telva.ModelData_Model;
 import telva.NX_Reader;
 import telva.NX_ReaderParameters;
-import telva.TelvaNXJNI;
 
-/** Drives the NX reader through its Java binding; argv[0] is the folder of the sample files. */
+/** The NX binding from Java: construction, parameters, reading through the reader base; argv[0] holds the samples. */
 public class NXReaderTest {
-  private static int failures = 0;
+  private static int passed = 0;
+  private static int failed = 0;
 
-  private static void check(boolean condition, String what) {
-    if (!condition) {
-      System.out.println("FAILED: " + what);
-      ++failures;
+  private static void check(boolean theCondition, String theWhat) {
+    if (theCondition) {
+      ++passed;
+    } else {
+      ++failed;
+      System.out.println("FAILED: " + theWhat);
     }
   }
 
   public static void main(String[] args) {
-    NX_Reader reader = new NX_Reader();
-    check(NX_Reader.getCPtr(reader) != 0, "a reader is constructed");
-    check(TelvaNXJNI.NX_Reader_SWIGUpcast(NX_Reader.getCPtr(reader)) != 0, "the reader upcasts to its base");
+    NX_Reader aReader = new NX_Reader();
 
-    // Parameters() refers to the reader's own object; SetParameters copies into it instead of replacing it.
-    NX_ReaderParameters own = reader.Parameters();
-    check(NX_ReaderParameters.getCPtr(own) != 0, "the reader has parameters");
-    check(NX_ReaderParameters.getCPtr(reader.Parameters()) == NX_ReaderParameters.getCPtr(own),
-          "Parameters() gives the same object each time");
-    NX_ReaderParameters other = new NX_ReaderParameters();
-    check(NX_ReaderParameters.getBaseCPtr(other) != 0, "parameters upcast to the core's base");
-    reader.SetParameters(other);
-    check(NX_ReaderParameters.getCPtr(reader.Parameters()) == NX_ReaderParameters.getCPtr(own),
-          "SetParameters keeps the reader's object");
-    check(NX_ReaderParameters.getCPtr(own) != NX_ReaderParameters.getCPtr(other),
-          "a new parameters object is distinct from the reader's");
+    // Parameters() is the reader's own object; SetParameters copies into it instead of replacing it.
+    NX_ReaderParameters aParameters = aReader.Parameters();
+    check(aParameters.BaseCPtr() != 0, "the reader's parameters upcast to the core's");
+    check(aParameters.IsSameAs(aReader.Parameters()), "Parameters() gives the reader's one object");
+    NX_ReaderParameters anOwn = new NX_ReaderParameters();
+    aReader.SetParameters(anOwn);
+    check(!anOwn.IsSameAs(aReader.Parameters()), "SetParameters copies the settings");
+    check(aParameters.IsSameAs(aReader.Parameters()), "SetParameters keeps the reader's object");
+    anOwn.delete();
+    anOwn.delete();
 
+    String aMessage = null;
     try {
-      reader.SetParameters(null);
-      check(false, "null parameters raise NullPointerException");
-    } catch (NullPointerException e) {
-      check("telva::NX_ReaderParameters & reference is null".equals(e.getMessage()),
-            "the null-parameters message, got: " + e.getMessage());
+      aReader.SetParameters(null);
+    } catch (NullPointerException anError) {
+      aMessage = anError.getMessage();
     }
+    check("telva::NX_ReaderParameters & reference is null".equals(aMessage),
+          "a null parameters argument raises NullPointerException, got " + aMessage);
 
-    check(!reader.ReadFile("/nonexistent/folder/none.prt"), "a missing file reads nothing");
+    Base_Reader aBase = aReader;
+    ModelData_Model aDocument = new ModelData_Model();
+    check(!aBase.ReadFile("/nonexistent/folder/missing.prt"), "a missing file reads nothing");
+    check(!aBase.Transfer(aDocument), "nothing read, nothing transferred");
 
-    File samples = new File(args.length > 0 ? args[0] : "", "nx");
-    if (!samples.isDirectory()) {
-      System.out.println("NXReaderTest: samples folder " + samples + " absent; sample reads skipped");
-    } else {
-      String[] files = {"skittle-sorter-nx1953/wheel_assembly.prt", "robotic-arm-nx10/Robotic_Arm_Assembly.prt"};
-      for (String name : files) {
-        File file = new File(samples, name);
-        check(reader.ReadFile(file.getPath()), "reads " + name + " through the reader base");
+    File aSamples = new File(args.length > 0 ? args[0] : "", "nx");
+    if (aSamples.isDirectory()) {
+      for (String aName : new String[] {"skittle-sorter-nx1953/wheel_assembly.prt",
+                                        "robotic-arm-nx10/Robotic_Arm_Assembly.prt"}) {
+        check(aBase.ReadFile(new File(aSamples, aName).getPath()), "reads " + aName + " through the reader base");
       }
+    } else {
+      System.out.println("skipped: the sample files are absent");
     }
+    aDocument.delete();
+    aReader.delete();
+    aReader.delete();
 
-    other.delete();
-    other.delete();
-    reader.delete();
-    reader.delete();
-    if (failures != 0) {
-      System.out.println("NXReaderTest: " + failures + " failure(s)");
-      System.exit(1);
-    }
-    System.out.println("NXReaderTest: passed");
+    System.out.println(passed + " passed, " + failed + " failed");
+    System.exit(failed == 0 ? 0 : 1);
   }
 }
