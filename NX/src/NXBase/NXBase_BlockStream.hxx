@@ -27,7 +27,7 @@ struct NXBase_BlockStream
   static void Open(NXBase_BlockStream& theBlock, const NXBase_ParasolidPartition& thePartition);
 };
 
-//! The operation under its design name.
+//! Free-function form, as the readers call it.
 inline void OpenBlockStream(NXBase_BlockStream& theBlock, const NXBase_ParasolidPartition& thePartition)
 {
   NXBase_BlockStream::Open(theBlock, thePartition);

@@ -50,7 +50,7 @@ public:
   static std::vector<std::int32_t> ReadInt32List(NXRM_PrimitiveReader& theReader);
 };
 
-//! The operation under its design name.
+//! Free-function form, as the readers call it.
 inline NXBase_ModelIndex ParseModelIndex(ModelIndexHeader& theHeader, Base_ByteView& theView)
 {
   return NXRM_ModelIndexReader::Parse(theHeader, theView);

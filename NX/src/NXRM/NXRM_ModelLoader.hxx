@@ -41,7 +41,7 @@ private:
                               const Base_ByteView& theBytes);
 };
 
-//! The operations under their design names.
+//! Free-function forms, as the readers call them.
 inline bool ReadModel(ModelLoadState& theState, const NXRM_Storage& theStorage)
 {
   return NXRM_ModelLoader::ReadModel(theState, theStorage);

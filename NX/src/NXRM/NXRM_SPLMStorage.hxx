@@ -58,7 +58,7 @@ private:
   ByteRange myVersionHeader;
 };
 
-//! The operation under its design name.
+//! Free-function form, as the readers call it.
 inline std::unique_ptr<NXRM_SPLMStorage> CreateSPLMStorage(const boost::iostreams::mapped_file_source& theFile)
 {
   return NXRM_SPLMStorage::Create(theFile);

@@ -67,7 +67,7 @@ private:
   std::uint32_t myVersion = 0;
 };
 
-//! The operations under their design names.
+//! Free-function forms, as the readers call them.
 inline std::unique_ptr<NXRM_Storage> OpenStorage(const Base_UTF16String& thePath)
 {
   return NXRM_Storage::Open(thePath);
