@@ -31,9 +31,10 @@ class SeedWriter
 public:
   explicit SeedWriter(const fs::path& theOut) : myOut(theOut) {}
 
-  void Write(const std::string& theTarget, const std::string& theName, const void* theData, std::size_t theSize)
+  void Write(const std::string& theTarget, const std::string& theName, const void* theData, std::size_t theSize,
+             std::size_t theMaxSize = THE_MAX_SEED)
   {
-    if (theSize > THE_MAX_SEED || myCounts[theTarget] >= THE_MAX_SEEDS) {
+    if (theSize > theMaxSize || myCounts[theTarget] >= THE_MAX_SEEDS) {
       return;
     }
     const fs::path aDir = myOut / theTarget;
@@ -92,6 +93,13 @@ void SeedCreo(const fs::path& theFile, SeedWriter& theWriter)
   }
 }
 
+void SeedNX(const fs::path& theFile, SeedWriter& theWriter)
+{
+  boost::iostreams::mapped_file_source aMap(theFile.string());
+  // Whole NX files: the container is the structure to explore, so large ones are kept too.
+  theWriter.Write("fuzz_nx_file", theFile.filename().string(), aMap.data(), aMap.size(), 1 << 20);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -110,6 +118,8 @@ int main(int argc, char** argv)
     try {
       if (aPath.find("/creo/") != std::string::npos) {
         SeedCreo(anIt->path(), aWriter);
+      } else if (aPath.find("/nx/") != std::string::npos && anIt->path().extension() == ".prt") {
+        SeedNX(anIt->path(), aWriter);
       }
     } catch (const std::exception& anError) {
       // Files the readers reject still seed the whole-file targets above.
