@@ -1,0 +1,144 @@
+#include <NXBase_BlockStream.hxx>
+
+#include <NXBase_Exception.hxx>
+#include <NXBase_Model.hxx>
+#include <NXBase_ParasolidPartition.hxx>
+
+#include <boost/iostreams/device/array.hpp>
+#include <boost/iostreams/filter/zlib.hpp>
+#include <boost/iostreams/filtering_stream.hpp>
+#include <boost/iostreams/stream.hpp>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <unordered_set>
+
+namespace telva {
+namespace internal {
+
+namespace {
+
+//! Parasolid data compresses about two to one; a block that inflates beyond this ratio of its stored size
+//! (plus a fixed allowance for small blocks) is not real data.
+constexpr std::uint64_t THE_MAX_INFLATE_RATIO = 256;
+constexpr std::uint64_t THE_INFLATE_ALLOWANCE = 1u << 20;
+
+constexpr std::uint32_t THE_COMPRESSED_BIT = 0x80000000u;
+constexpr std::uint32_t THE_EXTENDED_BIT = 0x40000000u;
+constexpr std::uint32_t THE_OFFSET_MASK = 0x3FFFFFFFu;
+
+[[noreturn]] void ThrowBlockError(const std::string& theWhat)
+{
+  throw NXBase_Exception(Base_UTF16String("NX: Parasolid block descriptor: " + theWhat));
+}
+
+std::string Hex(std::uint64_t theValue)
+{
+  static const char THE_DIGITS[] = "0123456789abcdef";
+  std::string aText;
+  do {
+    aText.insert(aText.begin(), THE_DIGITS[theValue & 0xF]);
+    theValue >>= 4;
+  } while (theValue);
+  return "0x" + aText;
+}
+
+template <typename T>
+T ReadLE(const std::vector<char>& theBytes, std::uint64_t theOffset, const char* theField)
+{
+  if (theOffset > theBytes.size() || sizeof(T) > theBytes.size() - theOffset) {
+    ThrowBlockError(std::string(theField) + " at " + Hex(theOffset) + " lies beyond the partition's "
+                    + Hex(theBytes.size()) + " bytes");
+  }
+  T aValue = 0;
+  for (std::size_t i = sizeof(T); i > 0; --i) {
+    aValue = static_cast<T>((static_cast<std::uint64_t>(aValue) << 8)
+                            | static_cast<std::uint8_t>(theBytes[theOffset + i - 1]));
+  }
+  return aValue;
+}
+
+std::vector<char> Inflate(const char* theData, std::size_t theSize)
+{
+  const std::uint64_t aCap = static_cast<std::uint64_t>(theSize) * THE_MAX_INFLATE_RATIO + THE_INFLATE_ALLOWANCE;
+  boost::iostreams::filtering_istream anInput;
+  anInput.exceptions(std::ios::badbit);
+  anInput.push(boost::iostreams::zlib_decompressor());
+  anInput.push(boost::iostreams::array_source(theData, theSize));
+  std::vector<char> aResult;
+  char aBuffer[16384];
+  while (anInput) {
+    anInput.read(aBuffer, sizeof(aBuffer));
+    const std::size_t aCount = static_cast<std::size_t>(anInput.gcount());
+    if (aResult.size() + aCount > aCap) {
+      ThrowBlockError("compressed data of " + std::to_string(theSize) + " bytes inflates beyond "
+                      + std::to_string(aCap) + " bytes");
+    }
+    aResult.insert(aResult.end(), aBuffer, aBuffer + aCount);
+  }
+  return aResult;
+}
+
+} // namespace
+
+void NXBase_BlockStream::Open(NXBase_BlockStream& theBlock, const NXBase_ParasolidPartition& thePartition)
+{
+  theBlock.stream.reset();
+  const NXBase_ParasolidPartition* aPartition = &thePartition;
+  // Indirect blocks name other partitions of the model; each may be met once.
+  std::unordered_set<const NXBase_ParasolidPartition*> aVisited{aPartition};
+  for (;;) {
+    const std::vector<char>& aBytes = aPartition->Bytes();
+    const std::uint32_t aWord = ReadLE<std::uint32_t>(aBytes, 0, "the first word");
+    const std::uint64_t aLength = ReadLE<std::uint32_t>(aBytes, 4, "the data length");
+    const std::uint64_t anAdjust = aWord & THE_OFFSET_MASK;
+    std::uint64_t aPos = 0;
+    if (!(aWord & THE_EXTENDED_BIT)) {
+      aPos = 8 + anAdjust;
+    } else {
+      const std::uint64_t aHeaderLength = ReadLE<std::uint32_t>(aBytes, 8, "the header length");
+      const std::uint16_t aForm = ReadLE<std::uint16_t>(aBytes, 12, "the header form");
+      if (aForm <= 3) {
+        aPos = aHeaderLength + anAdjust;
+      } else {
+        const std::uint8_t anElsewhere = ReadLE<std::uint8_t>(aBytes, 24, "the block location");
+        const std::uint64_t anIndex = ReadLE<std::uint32_t>(aBytes, 25, "the block index");
+        const std::uint64_t anEntryPos = 29 + 4 * anIndex;
+        const std::uint64_t anEntry = ReadLE<std::uint32_t>(aBytes, anEntryPos, "the block table entry");
+        if (anElsewhere) {
+          const NXBase_Model* anOwner = aPartition->OwnerModel();
+          const NXBase_ParasolidPartition* aNext = anOwner ? anOwner->ParasolidPartitionById(anEntry) : nullptr;
+          if (!aNext) {
+            ThrowBlockError("the indirect block names partition " + std::to_string(anEntry)
+                            + ", which the model does not hold");
+          }
+          if (!aVisited.insert(aNext).second) {
+            ThrowBlockError("indirect blocks form a cycle through partition " + std::to_string(anEntry));
+          }
+          aPartition = aNext;
+          continue;
+        }
+        aPos = anEntryPos + 4 + 8 * anEntry + anAdjust;
+      }
+    }
+    if (aPos > aBytes.size() || aLength > aBytes.size() - aPos) {
+      ThrowBlockError("data at " + Hex(aPos) + " of " + Hex(aLength) + " bytes runs past the partition's "
+                      + Hex(aBytes.size()) + " bytes");
+    }
+    const char* aData = aBytes.data() + aPos;
+    if (aWord & THE_COMPRESSED_BIT) {
+      theBlock.bytes = Inflate(aData, static_cast<std::size_t>(aLength));
+    } else {
+      theBlock.bytes.assign(aData, aData + aLength);
+    }
+    break;
+  }
+  theBlock.begin = theBlock.bytes.data();
+  theBlock.end = theBlock.bytes.data() + theBlock.bytes.size();
+  theBlock.stream.reset(
+    new boost::iostreams::stream<boost::iostreams::basic_array_source<char>>(theBlock.begin, theBlock.end));
+}
+
+} // namespace internal
+} // namespace telva

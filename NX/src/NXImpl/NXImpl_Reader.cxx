@@ -1,0 +1,157 @@
+#include <NXImpl_Reader.hxx>
+
+#include <NXBase_HiddenTexts.hxx>
+#include <NXBase_Model.hxx>
+#include <NXRM_ModelLoader.hxx>
+#include <NXRM_Storage.hxx>
+
+#include <telva/Base_Exception.hxx>
+#include <telva/Base_Helper.hxx>
+#include <telva/Base_Logger.hxx>
+#include <telva/Base_ProgressScope.hxx>
+
+#include <locale>
+#include <string>
+
+namespace telva {
+namespace internal {
+
+namespace {
+
+const char THE_LOG_FILE[] = "NX/src/NXImpl/NXImpl_Reader";
+const char THE_LOG_FUNCTION[] =
+  "void telva::internal::{anonymous}::DoReadModelAndSubmodels(const telva::Base_UTF16String&, const "
+  "telva::Base_UTF16String&, telva::internal::NXBase_ModelSet&, telva::Base_ProgressStatus&)";
+constexpr int THE_SKIPPED_FILE_LINE = 124;
+constexpr std::int32_t THE_STRUCTURE_PARTITION = 6;
+
+void LogSkipped(std::string_view thePrefix, const Base_UTF16String& theText, int theLine)
+{
+  Base_Logger& aLogger = Base_Logger::GlobalInstance();
+  if (aLogger.CanAccept(4)) {
+    aLogger.ForcedLog(4, Base_UTF16String(telva_string(thePrefix)) + theText, THE_LOG_FILE, theLine,
+                      THE_LOG_FUNCTION);
+  }
+}
+
+//! The path without white space at its ends (as the default locale classifies wide characters).
+Base_UTF16String Trimmed(const Base_UTF16String& thePath)
+{
+  const std::wstring aWide = thePath.ToWString();
+  const std::locale aLocale;
+  const auto& aType = std::use_facet<std::ctype<wchar_t>>(aLocale);
+  std::size_t anEnd = aWide.size();
+  while (anEnd > 0 && aType.is(std::ctype_base::space, aWide[anEnd - 1])) {
+    --anEnd;
+  }
+  std::size_t aBegin = 0;
+  while (aBegin < anEnd && aType.is(std::ctype_base::space, aWide[aBegin])) {
+    ++aBegin;
+  }
+  return Base_UTF16String(aWide.substr(aBegin, anEnd - aBegin));
+}
+
+//! Part records name files of the assembly's own folder: a name with a path separator or "..", or an
+//! absolute one, would reach elsewhere and is not opened.
+bool IsPlainFileName(const Base_UTF16String& theName)
+{
+  const auto& aData = theName.Data();
+  if (aData.find_first_of(u"/\\") != Base_UTF16String::StringType::npos
+      || aData.find(u"..") != Base_UTF16String::StringType::npos) {
+    return false;
+  }
+  const bool aDrive = aData.size() >= 2 && aData[1] == u':'
+                      && ((aData[0] >= u'a' && aData[0] <= u'z') || (aData[0] >= u'A' && aData[0] <= u'Z'));
+  return !aDrive;
+}
+
+void DoReadModelAndSubmodels(const Base_UTF16String& theFileName, const Base_UTF16String& theDirectory,
+                             NXBase_ModelSet& theModelSet, Base_ProgressStatus& theStatus, int theDepth)
+{
+  const Base_UTF16String aPath = Trimmed(theDirectory + Base_UTF16String("/") + theFileName);
+  std::unique_ptr<NXRM_Storage> aStorage = OpenStorage(aPath);
+  ModelLoadState aState;
+  aState.missingDriverMode = 0;
+  aState.progress = theStatus;
+  {
+    Base_ProgressScope aScope(theStatus, 60.0f);
+    if (!aStorage) {
+      return;
+    }
+    ReadModel(aState, *aStorage);
+  }
+  const std::shared_ptr<NXBase_Model> aModel = aState.model;
+  if (!theModelSet.MainModel()) {
+    theModelSet.SetMainModel(aModel);
+  } else {
+    theModelSet.AddModel(theFileName, aModel);
+  }
+
+  const NXBase_PartRecordTable* aTable = aModel->PartRecordsByType(THE_STRUCTURE_PARTITION);
+  if (!aTable) {
+    return;
+  }
+  Base_ProgressScope aScope(theStatus, 40.0f);
+  aScope.SetRange(0, static_cast<double>(aTable->records.size()));
+  for (const NXBase_PartRecord& aRecord : aTable->records) {
+    if (theStatus.WasCanceled()) {
+      break;
+    }
+    Base_ProgressScope anItemScope(aScope, 1.0f);
+    const Base_UTF16String aName(aRecord.FileName());
+    if (aName == theFileName || theModelSet.FindModel(aName)) {
+      continue;
+    }
+    if (!IsPlainFileName(aName)) {
+      LogSkipped(NXBase_HiddenTexts::UnsafeReferenceMessage, aName, __LINE__);
+      continue;
+    }
+    if (theDepth >= NXImpl_Reader::THE_MAX_REFERENCE_DEPTH) {
+      LogSkipped(NXBase_HiddenTexts::DeepReferenceMessage, aName, __LINE__);
+      continue;
+    }
+    try {
+      DoReadModelAndSubmodels(Base_UTF16String(aName), theDirectory, theModelSet, theStatus, theDepth + 1);
+    } catch (const Base_Exception& anError) {
+      LogSkipped(NXBase_HiddenTexts::SkippedReferenceMessage, anError.What(), THE_SKIPPED_FILE_LINE);
+    }
+  }
+}
+
+NXBase_ModelSet ReadModelAndSubmodels(NXImpl_Reader& theReader, const Base_UTF16String& thePath,
+                                      Base_UTF16String& theDirectory)
+{
+  NXBase_ModelSet aModelSet;
+  theDirectory = Base_Helper::FileDir(thePath);
+  const Base_UTF16String aFileName = Base_Helper::FileName(thePath);
+  DoReadModelAndSubmodels(aFileName, theDirectory, aModelSet, theReader.ProgressStatus(), 0);
+  return aModelSet;
+}
+
+} // namespace
+
+NXImpl_Reader::NXImpl_Reader()
+{
+  Base_Helper::InitStatic();
+}
+
+NXImpl_Reader::~NXImpl_Reader() = default;
+
+bool NXImpl_Reader::ReadFile(const Base_UTF16String& thePath)
+{
+  myModelSet = ReadModelAndSubmodels(*this, thePath, myDirectory);
+  return myModelSet.MainModel() != nullptr;
+}
+
+bool NXImpl_Reader::Transfer(ModelData_Model& /*theModel*/)
+{
+  if (!myModelSet.MainModel()) {
+    return false;
+  }
+  // Building the document's assemblies, instances and parts from NX models is not part of this library yet;
+  // until it is, a read model yields no document rather than an empty or invented one.
+  return false;
+}
+
+} // namespace internal
+} // namespace telva
