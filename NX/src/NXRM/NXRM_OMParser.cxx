@@ -140,6 +140,7 @@ void NXRM_OMParser::Parse(Base_ByteView& theView)
 {
   myNbCreated = 0;
   myNbFailed = 0;
+  myNbUnreadTails = 0;
   ObjectList anObjects;
   {
     Base_ProgressScope aScope(myProgress, 30);
@@ -160,6 +161,9 @@ void NXRM_OMParser::Parse(Base_ByteView& theView)
                                       anEntry.classDescriptor);
     try {
       anEntry.driver->Parse(anEntry.view, anEntry.object.get(), aContext);
+      if (!anEntry.view.IsEmpty()) {
+        ++myNbUnreadTails;
+      }
     } catch (const Base_Exception& anError) {
       ++myNbFailed;
       Base_Logger& aLogger = Base_Logger::GlobalInstance();

@@ -66,6 +66,9 @@ public:
   std::size_t NbCreatedObjects() const { return myNbCreated; }
   //! Objects whose reading raised an error in the last Parse.
   std::size_t NbFailedObjects() const { return myNbFailed; }
+  //! Objects of the last Parse whose driver left bytes of their record unread: a sign that a driver and the
+  //! stored layout of its class version disagree.
+  std::size_t NbUnreadTails() const { return myNbUnreadTails; }
 
 private:
   ObjectList ReadLayout(Base_ByteView& theView);
@@ -95,6 +98,7 @@ private:
   const std::uint8_t* myPartitionEnd = nullptr;
   std::size_t myNbCreated = 0;
   std::size_t myNbFailed = 0;
+  std::size_t myNbUnreadTails = 0;
 };
 
 } // namespace internal
