@@ -21,8 +21,9 @@ std::int16_t NXRM_OMPartitionWriter::AddClass(const std::string& theName, std::i
   return static_cast<std::int16_t>(classes.size() - 1);
 }
 
-std::vector<std::uint8_t> NXRM_OMPartitionWriter::Write() const
+std::vector<std::uint8_t> NXRM_OMPartitionWriter::Write(Positions* thePositions) const
 {
+  Positions aPositions;
   const bool isPacked = (flags & 0x4) != 0;
   NXRM_OMRecordWriter aPlain(false, bigEndian);
   aPlain.Raw(NXRM_OMTexts::PartitionTag);
@@ -32,16 +33,24 @@ std::vector<std::uint8_t> NXRM_OMPartitionWriter::Write() const
     aPlain.Int32(0);
   }
   aPlain.Int32(0).UInt32(3).Raw("abc").UInt32(0);
+  aPositions.objectCount = aPlain.Size();
   aPlain.Int32(static_cast<std::int32_t>(objects.size())).Int32(0).Int32(0);
-  aPlain.Int32(static_cast<std::int32_t>(classes.size())).Int32(static_cast<std::int32_t>(externals.size()));
+  aPositions.classCount = aPlain.Size();
+  aPlain.Int32(static_cast<std::int32_t>(classes.size()));
+  aPositions.externalCount = aPlain.Size();
+  aPlain.Int32(static_cast<std::int32_t>(externals.size()));
   if (format > 9) {
     aPlain.Int32(0);
   }
+  aPositions.stringCount = aPlain.Size();
   aPlain.Int32(static_cast<std::int32_t>(strings.size()));
   const std::size_t aStringOffsetAt = aPlain.Size();
   aPlain.Int32(0);
   const std::size_t anExternalOffsetAt = aPlain.Size();
   aPlain.Int32(0);
+  aPositions.stringTableOffset = aStringOffsetAt;
+  aPositions.externalTableOffset = anExternalOffsetAt;
+  aPositions.classTable = aPlain.Size();
 
   // Class tables; the data offsets of the later layout are patched once the sections are placed.
   std::vector<std::size_t> aDataOffsetsAt;
@@ -104,10 +113,12 @@ std::vector<std::uint8_t> NXRM_OMPartitionWriter::Write() const
 
   // Object table: offsets, then the persistent ids.
   std::vector<std::size_t> anObjectOffsetsAt;
+  aPositions.objectTable = aPlain.Size();
   for (std::size_t i = 0; i < objects.size(); ++i) {
     anObjectOffsetsAt.push_back(aPlain.Size());
     aPlain.Int32(0);
   }
+  aPositions.idCount = aPlain.Size();
   aPlain.Int32(static_cast<std::int32_t>(persistentIds.size()));
   for (std::int32_t anId : persistentIds) {
     aPlain.Int32(anId);
@@ -122,6 +133,7 @@ std::vector<std::uint8_t> NXRM_OMPartitionWriter::Write() const
       continue;
     }
     aPlain.Patch32(aDataOffsetsAt[i], static_cast<std::uint32_t>(aPlain.Size()), false);
+    aPositions.dataSections.push_back(aPlain.Size());
     NXRM_OMRecordWriter aSection(isPacked, bigEndian);
     aSection.Int32(static_cast<std::int32_t>(aClass.firstStrings.size()));
     aSection.Int32(static_cast<std::int32_t>(aClass.secondStrings.size()));
@@ -132,6 +144,7 @@ std::vector<std::uint8_t> NXRM_OMPartitionWriter::Write() const
     }
     aPlain.Bytes(aSection.Data());
   }
+  aPositions.stringTable = aPlain.Size();
   if (!strings.empty()) {
     aPlain.Patch32(aStringOffsetAt, static_cast<std::uint32_t>(aPlain.Size()), bigEndian);
     for (const StringEntry& anEntry : strings) {
@@ -153,6 +166,10 @@ std::vector<std::uint8_t> NXRM_OMPartitionWriter::Write() const
   }
   aPlain.Bytes(anExternals.Data());
   aPlain.Bytes(std::vector<std::uint8_t>(trailingBytes, 0xEE));
+  aPositions.dataOffsets = aDataOffsetsAt;
+  if (thePositions) {
+    *thePositions = aPositions;
+  }
   return aPlain.Data();
 }
 

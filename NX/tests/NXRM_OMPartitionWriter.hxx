@@ -64,11 +64,28 @@ public:
   std::int16_t AddClass(const std::string& theName, std::int32_t theVersion, std::int16_t theSuperclass = -1,
                         std::uint32_t theObjectCounter = 0, const std::string& theModule = "UGS::OM::Meta");
 
+  //! Where Write put the fields that tests overwrite to build broken partitions.
+  struct Positions
+  {
+    std::size_t objectCount = 0;
+    std::size_t classCount = 0;
+    std::size_t externalCount = 0;
+    std::size_t stringCount = 0;
+    std::size_t stringTableOffset = 0;
+    std::size_t externalTableOffset = 0;
+    std::size_t classTable = 0;        //!< first byte after the header
+    std::size_t objectTable = 0;       //!< first object offset
+    std::size_t idCount = 0;
+    std::size_t stringTable = 0;       //!< first byte of the string table
+    std::vector<std::size_t> dataOffsets; //!< the data offsets of the layout above format 9
+    std::vector<std::size_t> dataSections;
+  };
+
   //! A record writer in this partition's encoding.
   NXRM_OMRecordWriter Record() const { return NXRM_OMRecordWriter((flags & 0x4) != 0, bigEndian); }
 
   //! The partition's bytes.
-  std::vector<std::uint8_t> Write() const;
+  std::vector<std::uint8_t> Write(Positions* thePositions = nullptr) const;
 };
 
 } // namespace internal
