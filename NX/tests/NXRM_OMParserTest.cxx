@@ -285,6 +285,22 @@ TEST(NXRM_OMParserTest, SuperclassWithoutDriverIsLoggedAndPassedOver)
   EXPECT_EQ(2u, aMessages); // one per object of the class
 }
 
+TEST(NXRM_OMParserTest, SuperclassStepsThatCannotEndFailTheirObjects)
+{
+  // Superclass steps go by class name: a second entry of the set's own name as its superclass would send
+  // them round for ever; a set without a superclass entry cannot read the part its record begins with.
+  for (const std::int16_t aSuperclass : {std::int16_t(8), std::int16_t(-1)}) {
+    NXRM_OMPartitionWriter aWriter = Fixture(10, 0x4 | 0x100, false);
+    aWriter.AddClass(Stored(NXRM_OMTexts::Meta_OldHashSet), 1, 4, 0);
+    aWriter.classes[0].superclass = aSuperclass;
+    Base_LogCapture aLog(4);
+    const auto aParser = Parse(aWriter.Write());
+    EXPECT_EQ(2u, aParser->NbFailedObjects());
+    EXPECT_EQ(2u, aLog.Count(4));
+    EXPECT_EQ(5, dynamic_cast<const NXSchema_Meta_VersionedObject&>(*aParser->Partition()->Find(3)).secondShort);
+  }
+}
+
 TEST(NXRM_OMParserTest, CancellationStopsBeforeTheNextObject)
 {
   const Bytes aBytes = Fixture(10, 0x4 | 0x100, false).Write();
