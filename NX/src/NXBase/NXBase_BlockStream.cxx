@@ -6,7 +6,7 @@
 
 #include <boost/iostreams/device/array.hpp>
 #include <boost/iostreams/filter/zlib.hpp>
-#include <boost/iostreams/filtering_stream.hpp>
+#include <boost/iostreams/filtering_streambuf.hpp>
 #include <boost/iostreams/stream.hpp>
 
 #include <algorithm>
@@ -62,16 +62,18 @@ T ReadLE(const std::vector<char>& theBytes, std::uint64_t theOffset, const char*
 std::vector<char> Inflate(const char* theData, std::size_t theSize)
 {
   const std::uint64_t aCap = static_cast<std::uint64_t>(theSize) * THE_MAX_INFLATE_RATIO + THE_INFLATE_ALLOWANCE;
-  boost::iostreams::filtering_istream anInput;
-  anInput.exceptions(std::ios::badbit);
+  // Read through the stream buffer, so that the decompressor's own exceptions reach the caller.
+  boost::iostreams::filtering_streambuf<boost::iostreams::input> anInput;
   anInput.push(boost::iostreams::zlib_decompressor());
   anInput.push(boost::iostreams::array_source(theData, theSize));
   std::vector<char> aResult;
   char aBuffer[16384];
-  while (anInput) {
-    anInput.read(aBuffer, sizeof(aBuffer));
-    const std::size_t aCount = static_cast<std::size_t>(anInput.gcount());
-    if (aResult.size() + aCount > aCap) {
+  for (;;) {
+    const std::streamsize aCount = anInput.sgetn(aBuffer, sizeof(aBuffer));
+    if (aCount <= 0) {
+      break;
+    }
+    if (aResult.size() + static_cast<std::size_t>(aCount) > aCap) {
       ThrowBlockError("compressed data of " + std::to_string(theSize) + " bytes inflates beyond "
                       + std::to_string(aCap) + " bytes");
     }
@@ -134,8 +136,10 @@ void NXBase_BlockStream::Open(NXBase_BlockStream& theBlock, const NXBase_Parasol
     }
     break;
   }
-  theBlock.begin = theBlock.bytes.data();
-  theBlock.end = theBlock.bytes.data() + theBlock.bytes.size();
+  // An empty block still needs a readable address for the stream to start at its end.
+  static const char THE_EMPTY[1] = {0};
+  theBlock.begin = theBlock.bytes.empty() ? THE_EMPTY : theBlock.bytes.data();
+  theBlock.end = theBlock.begin + theBlock.bytes.size();
   theBlock.stream.reset(
     new boost::iostreams::stream<boost::iostreams::basic_array_source<char>>(theBlock.begin, theBlock.end));
 }
