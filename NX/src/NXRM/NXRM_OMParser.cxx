@@ -144,7 +144,7 @@ void NXRM_OMParser::Parse(Base_ByteView& theView)
   ObjectList anObjects;
   {
     Base_ProgressScope aScope(myProgress, 30);
-    anObjects = ReadLayout(theView);
+    anObjects = ReadLayout(theView, aScope);
   }
   Base_ProgressScope aScope(myProgress, 70);
   aScope.SetRange(0, static_cast<double>(anObjects.size()));
@@ -177,23 +177,22 @@ void NXRM_OMParser::Parse(Base_ByteView& theView)
   }
 }
 
-NXRM_OMParser::ObjectList NXRM_OMParser::ReadLayout(Base_ByteView& theView)
+NXRM_OMParser::ObjectList NXRM_OMParser::ReadLayout(Base_ByteView& theView, Base_ProgressScope& theScope)
 {
   myPartitionBase = theView.Begin();
   myPartitionEnd = theView.End();
   myLayout.reset(new OMLayout());
-  Base_ProgressScope aLayoutScope(myProgress, 100);
   {
-    Base_ProgressScope aScope(aLayoutScope, 50);
+    Base_ProgressScope aScope(theScope, 50);
     ReadOMHeader(theView);
     ReadClassTable(theView);
   }
   ObjectList anObjects;
   {
-    Base_ProgressScope aScope(aLayoutScope, 20);
+    Base_ProgressScope aScope(theScope, 20);
     anObjects = ReadObjectTable(theView, *myPartition);
   }
-  Base_ProgressScope aScope(aLayoutScope, 30);
+  Base_ProgressScope aScope(theScope, 30);
   const std::size_t anExternalTable = CheckedOffset(myLayout->externalTableOffset, "external table offset");
   if (myLayout->stringCount > 0 && myLayout->stringTableOffset != 0) {
     const std::size_t aStringTable = CheckedOffset(myLayout->stringTableOffset, "string table offset");

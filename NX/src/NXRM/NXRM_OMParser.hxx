@@ -6,6 +6,7 @@
 #include <NXRM_OMLayout.hxx>
 
 #include <telva/Base_ByteView.hxx>
+#include <telva/Base_ProgressScope.hxx>
 #include <telva/Base_ProgressStatus.hxx>
 
 #include <boost/intrusive_ptr.hpp>
@@ -71,7 +72,7 @@ public:
   std::size_t NbUnreadTails() const { return myNbUnreadTails; }
 
 private:
-  ObjectList ReadLayout(Base_ByteView& theView);
+  ObjectList ReadLayout(Base_ByteView& theView, Base_ProgressScope& theScope);
   void ReadOMHeader(Base_ByteView& theView);
   void ReadClassTable(Base_ByteView& theView);
   void ReadClassTableV10(Base_ByteView& theView);
