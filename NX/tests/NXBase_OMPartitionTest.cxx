@@ -1,5 +1,7 @@
 // The object store of an object-model partition: ids, identity, order and ownership.
+#include <NXBase_Model.hxx>
 #include <NXBase_OMPartition.hxx>
+#include <NXBase_ParasolidPartition.hxx>
 #include <NXSchema_Meta_Set.hxx>
 
 #include <gtest/gtest.h>
@@ -60,6 +62,18 @@ TEST(NXBase_OMPartitionTest, ReleasesWhatOnlyItHolds)
   }
   EXPECT_EQ(1998, aDeaths);
   EXPECT_EQ(1, aKept->RefCount());
+}
+
+TEST(NXBase_OMPartitionTest, ModelLookups)
+{
+  NXBase_Model aModel;
+  aModel.AddPartition(4, std::unique_ptr<NXBase_Partition>(new NXBase_OMPartition(6)));
+  aModel.AddPartition(10, std::unique_ptr<NXBase_Partition>(new NXBase_ParasolidPartition(1, {}, &aModel)));
+  EXPECT_EQ(aModel.Partitions().at(4).get(), OMPartitionByType(aModel, 6));
+  EXPECT_EQ(aModel.Partitions().at(4).get(), OMPartitionById(aModel, 4));
+  EXPECT_EQ(nullptr, OMPartitionById(aModel, 10)); // not an object-model partition
+  EXPECT_EQ(nullptr, OMPartitionById(aModel, 5));
+  EXPECT_EQ(nullptr, OMPartitionByType(aModel, 1));
 }
 
 } // namespace
