@@ -78,7 +78,8 @@ TEST(NXBase_BlockStream, DescriptorsLocateTheData)
   EXPECT_EQ(Open(aModel.Add(1, NXTest_Bytes().U32(0).U32(9).Raw("DATA 0123456789").Data())), "DATA 0123");
   EXPECT_EQ(Open(aModel.Add(2, NXTest_Bytes().U32(16).U32(4).Raw(std::string(16, '-')).Raw("DATA").Data())), "DATA");
   // Extended, short form: h + d bytes from the start, whatever follows offset 14.
-  EXPECT_EQ(Open(aModel.Add(3, NXTest_Bytes().U32(0x40000002u).U32(4).U32(22).U16(3).Raw(std::string(8, 'z')).Raw("xxDATA").Data())),
+  EXPECT_EQ(Open(aModel.Add(
+              3, NXTest_Bytes().U32(0x40000002u).U32(4).U32(22).U16(3).Raw(std::string(8, 'z')).Raw("xxDATA").Data())),
             "DATA");
   // Extended, long form in this partition: entry k of the block table decides, P = E + 4 + 8e + d.
   const std::string aLong = LongForm(0x40000001u, 4, 0, 0, {2}) + std::string(17, '.') + "DATA";
@@ -86,7 +87,8 @@ TEST(NXBase_BlockStream, DescriptorsLocateTheData)
   EXPECT_EQ(Open(aModel.Add(4, aLong)), "DATA");
   // Compressed data inflates to more than its stored length; the whole of it is returned.
   const std::string aPacked = Compress(aData + std::string(5000, 'x'));
-  EXPECT_EQ(Open(aModel.Add(5, NXTest_Bytes().U32(0x80000000u).U32(static_cast<std::uint32_t>(aPacked.size())).Raw(aPacked).Data())),
+  EXPECT_EQ(Open(aModel.Add(
+              5, NXTest_Bytes().U32(0x80000000u).U32(static_cast<std::uint32_t>(aPacked.size())).Raw(aPacked).Data())),
             aData + std::string(5000, 'x'));
   // Elsewhere: the data is the block stream of the partition that entry k names, by its own descriptor.
   EXPECT_EQ(Open(aModel.Add(6, LongForm(0xC0000000u, 999, 1, 1, {77, 5}))), aData + std::string(5000, 'x'));
@@ -142,8 +144,8 @@ TEST(NXBase_BlockStream, InflationIsCapped)
   // Corrupt compressed data is the decompressor's error.
   std::string aCorrupt = Compress(std::string(1000, 'a'));
   aCorrupt[4] ^= 0x55;
-  const NXBase_ParasolidPartition& aBad =
-    aModel.Add(2, NXTest_Bytes().U32(0x80000000u).U32(static_cast<std::uint32_t>(aCorrupt.size())).Raw(aCorrupt).Data());
+  const NXBase_ParasolidPartition& aBad = aModel.Add(
+    2, NXTest_Bytes().U32(0x80000000u).U32(static_cast<std::uint32_t>(aCorrupt.size())).Raw(aCorrupt).Data());
   EXPECT_ANY_THROW(OpenBlockStream(aBlock, aBad));
 }
 
@@ -164,7 +166,8 @@ TEST(NXBase_BlockStream, SamplePartitionsHoldParasolidData)
       if (const auto* aParasolid = dynamic_cast<const NXBase_ParasolidPartition*>(aPartition.second.get())) {
         NXBase_BlockStream aBlock;
         OpenBlockStream(aBlock, *aParasolid);
-        EXPECT_EQ(std::string(aBlock.begin, aBlock.begin + std::min<std::size_t>(aBlock.bytes.size(), 20)).substr(0, 2), "PS")
+        EXPECT_EQ(std::string(aBlock.begin, aBlock.begin + std::min<std::size_t>(aBlock.bytes.size(), 20)).substr(0, 2),
+                  "PS")
           << aPath << " partition " << aPartition.first;
         ++aBlocks;
       }

@@ -83,7 +83,8 @@ TEST(NXHostileInput, DamagedFixturesFailCleanly)
   compress(reinterpret_cast<Bytef*>(&aCompressed[0]), &aSize, reinterpret_cast<const Bytef*>(aData.data()), 2000);
   aCompressed.resize(aSize);
   std::string aBlock("\x00\x00\x00\x80", 4);
-  aBlock += std::string(1, static_cast<char>(aSize & 0xFF)) + std::string(1, static_cast<char>(aSize >> 8)) + std::string(2, '\0');
+  aBlock += std::string(1, static_cast<char>(aSize & 0xFF)) + std::string(1, static_cast<char>(aSize >> 8))
+            + std::string(2, '\0');
   aPart.Partitions.push_back(NXTest_PartFile::Partition{13, 13, aBlock + aCompressed, false});
   Damage("compound fixture", aPart.WriteCompound(), 250);
   aPart.VersionIndex = 59;

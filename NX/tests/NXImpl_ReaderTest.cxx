@@ -78,10 +78,10 @@ TEST(NXImpl_Reader, ReadsReferencedFilesOnceFromTheAssemblyFolder)
   aDir.Write("asm/sub/inner.prt", PartFile({}, true));
   aDir.Write("asm/a..b.prt", PartFile({}, true));
   // The assembly names itself, b twice, a file that is not there, and names that reach outside its folder.
-  const std::string anAssembly = aDir.Write(
-    "asm/asm.prt", PartFile({"b.prt", "c.prt", "asm.prt", "b.prt", "missing.prt", "../outside.prt", "sub/inner.prt",
-                             anAbsolute, "a..b.prt", "sub\\inner.prt", "C:elsewhere.prt"},
-                            true));
+  const std::string anAssembly =
+    aDir.Write("asm/asm.prt", PartFile({"b.prt", "c.prt", "asm.prt", "b.prt", "missing.prt", "../outside.prt",
+                                        "sub/inner.prt", anAbsolute, "a..b.prt", "sub\\inner.prt", "C:elsewhere.prt"},
+                                       true));
   aDir.Write("asm/b.prt", PartFile({"c.prt", "d.prt"}, false));
   aDir.Write("asm/c.prt", PartFile({}, true));
   aDir.Write("asm/d.prt", PartFile({"asm.prt"}, false));
@@ -179,14 +179,15 @@ TEST(NXImpl_Reader, NestingBeyondTheBudgetIsPassedOver)
   NXTest_TempDir aDir;
   const int aChain = NXImpl_Reader::THE_MAX_REFERENCE_DEPTH + 3;
   for (int i = 0; i < aChain; ++i) {
-    const std::vector<std::string> aNext = i + 1 < aChain ? std::vector<std::string>{"f" + std::to_string(i + 1) + ".prt"}
-                                                          : std::vector<std::string>{};
+    const std::vector<std::string> aNext =
+      i + 1 < aChain ? std::vector<std::string>{"f" + std::to_string(i + 1) + ".prt"} : std::vector<std::string>{};
     aDir.Write("f" + std::to_string(i) + ".prt", PartFile(aNext, false));
   }
   telva::Base_LogCapture aLog;
   NXImpl_Reader aReader;
   ASSERT_TRUE(aReader.ReadFile(Base_UTF16String(aDir.Path() + "/f0.prt")));
-  EXPECT_EQ(aReader.ModelSet().ReferencedModels().size(), static_cast<std::size_t>(NXImpl_Reader::THE_MAX_REFERENCE_DEPTH));
+  EXPECT_EQ(aReader.ModelSet().ReferencedModels().size(),
+            static_cast<std::size_t>(NXImpl_Reader::THE_MAX_REFERENCE_DEPTH));
   const std::string aTooDeep = "f" + std::to_string(NXImpl_Reader::THE_MAX_REFERENCE_DEPTH + 1) + ".prt";
   EXPECT_EQ(Messages(aLog, NXBase_HiddenTexts::DeepReferenceMessage), (std::vector<std::string>{aTooDeep, aTooDeep}));
 }
@@ -206,8 +207,10 @@ TEST(NXImpl_Reader, SampleAssembliesReadTheirMembers)
   };
   // The robotic arm names its own saved name "robotic arm.prt", which is not in the folder: passed over.
   const Case aCases[] = {
-    {"robotic-arm-nx10/Robotic_Arm_Assembly.prt", "Robotic_Arm_Assembly",
-     {"model1.prt", "model2.prt", "model3.prt", "model4.prt"}, 13},
+    {"robotic-arm-nx10/Robotic_Arm_Assembly.prt",
+     "Robotic_Arm_Assembly",
+     {"model1.prt", "model2.prt", "model3.prt", "model4.prt"},
+     13},
     {"skittle-sorter-nx1953/wheel_assembly.prt", "wheel_assembly", {"wheel.prt", "wheelhouse_2.prt"}, 5},
   };
   for (const Case& aCase : aCases) {

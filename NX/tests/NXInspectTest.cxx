@@ -19,7 +19,8 @@ Outcome Inspect(const std::string& theArgs)
 {
   Outcome anOutcome;
   int aStatus = 0;
-  anOutcome.Output = NXTest_Run(std::string(TELVA_BINARY_DIR) + "/tools/telva-inspect " + theArgs + " 2>/dev/null", aStatus);
+  anOutcome.Output =
+    NXTest_Run(std::string(TELVA_BINARY_DIR) + "/tools/telva-inspect " + theArgs + " 2>/dev/null", aStatus);
   anOutcome.Exit = WIFEXITED(aStatus) ? WEXITSTATUS(aStatus) : -1;
   std::string aText = anOutcome.Output;
   while (!aText.empty() && aText.back() == '\n') {
@@ -45,7 +46,8 @@ TEST(NXInspect, StorageCommandListsContainerVersionAndStreams)
   const std::string aPath = aDir.Write("part.prt", NXTest_PartFile::Part().WriteCompound());
   const Outcome anOutcome = Inspect("nx-storage '" + aPath + "'");
   EXPECT_EQ(anOutcome.Exit, 0);
-  EXPECT_NE(anOutcome.Output.find("container: compound-file\nversion: index=52 name=NX 10\nformat: 1\n"), std::string::npos)
+  EXPECT_NE(anOutcome.Output.find("container: compound-file\nversion: index=52 name=NX 10\nformat: 1\n"),
+            std::string::npos)
     << anOutcome.Output;
   EXPECT_NE(anOutcome.Output.find("stream: part/attrs size=525\n"), std::string::npos) << anOutcome.Output;
   EXPECT_EQ(anOutcome.LastLine, "summary: container=compound-file version=52 format=1 streams=5");

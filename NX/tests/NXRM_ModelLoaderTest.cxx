@@ -19,7 +19,8 @@ using namespace telva::internal;
 
 namespace {
 
-//! A directory stream (the parsed directory views into it, so keep it alive): the width selector, then entries (id, type, offset), then the body.
+//! A directory stream (the parsed directory views into it, so keep it alive): the width selector, then entries (id,
+//! type, offset), then the body.
 struct DirectoryBuilder
 {
   std::uint32_t Width = 2;
@@ -145,7 +146,8 @@ TEST(NXRM_PartitionDirectory, ValuesOutsideTheStreamAreFormatErrors)
     {"Parasolid run shorter than 4 bytes", aOne(10, 32, "ab"), true},
     {"negative payload length", aOne(1, 32, NXTest_Bytes().BE32(0x80000001u).Raw("abcd").Data()), true},
     {"payload longer than its run", aOne(1, 32, NXTest_Bytes().BE32(9).Raw("abcd").Data()), true},
-    {"64-bit length longer than its run", aOne(1, 32, NXTest_Bytes().U32(0xFFFFFFFFu).BE64(1ull << 40).Raw("ab").Data()), true},
+    {"64-bit length longer than its run",
+     aOne(1, 32, NXTest_Bytes().U32(0xFFFFFFFFu).BE64(1ull << 40).Raw("ab").Data()), true},
     {"64-bit length cut short", aOne(1, 32, NXTest_Bytes().U32(0xFFFFFFFFu).U32(0).Data()), true},
     {"empty stream", std::string(), true},
   };
@@ -171,10 +173,10 @@ TEST(NXRM_ModelLoader, TrailingRecordsFollowTheirVersion)
     EXPECT_EQ(aModel.FindTrailingRecord(77), nullptr);
   }
   const std::string aBad[] = {
-    NXTest_Bytes().U32(9).U32(0x10000000u).U32(0).Data(),                      // table beyond the stream
+    NXTest_Bytes().U32(9).U32(0x10000000u).U32(0).Data(),                                // table beyond the stream
     NXTest_Bytes().U32(7).U32(2).U32(1).U32(30).U32(2).U32(24).Raw("abcdefghij").Data(), // offsets out of order
-    NXTest_Bytes().U32(7).U32(1).U32(1).U32(999).Data(),                        // offset beyond the stream
-    NXTest_Bytes().U32(9).Data(),                                              // header cut short
+    NXTest_Bytes().U32(7).U32(1).U32(1).U32(999).Data(),                                 // offset beyond the stream
+    NXTest_Bytes().U32(9).Data(),                                                        // header cut short
   };
   for (const std::string& aStream : aBad) {
     NXBase_Model aModel;

@@ -142,8 +142,21 @@ TEST(NXRM_PrimitiveReader, BytesAndBooleansTakeOneByteInBothForms)
 TEST(NXRM_PrimitiveReader, EncodedValuesReadBack)
 {
   // Our test writers encode with NXTest_Bytes; the reader must give every value back.
-  const std::int32_t aValues[] = {-1, 0, 126, 127, -2, 4095, -4096, 4096, 1048575, -1048576, 1048576,
-                                  268435455, -268435456, 268435456, std::numeric_limits<std::int32_t>::max(),
+  const std::int32_t aValues[] = {-1,
+                                  0,
+                                  126,
+                                  127,
+                                  -2,
+                                  4095,
+                                  -4096,
+                                  4096,
+                                  1048575,
+                                  -1048576,
+                                  1048576,
+                                  268435455,
+                                  -268435456,
+                                  268435456,
+                                  std::numeric_limits<std::int32_t>::max(),
                                   std::numeric_limits<std::int32_t>::min()};
   for (const std::int32_t aValue : aValues) {
     NXTest_Bytes aBytes(true);

@@ -57,8 +57,8 @@ TEST(NXRM_Storage, VersionHeaderAcceptsNX5AndNewer)
     std::int16_t Index;
     const char* Rejected; //!< the first text of the rejection, or null when accepted
   };
-  const Case aCases[] = {{44, "NX 4"}, {45, nullptr}, {57, nullptr}, {58, nullptr}, {66, nullptr},
-                         {0, "UG1"}, {-1, "NX 1899"}, {-300, "NX 1899"}};
+  const Case aCases[] = {{44, "NX 4"},  {45, nullptr}, {57, nullptr},   {58, nullptr},
+                         {66, nullptr}, {0, "UG1"},    {-1, "NX 1899"}, {-300, "NX 1899"}};
   for (const Case& aCase : aCases) {
     if (!aCase.Rejected) {
       EXPECT_EQ(ReadHeader(Header(aCase.Index, 3)), (3u << 16) | static_cast<std::uint16_t>(aCase.Index));
@@ -86,7 +86,8 @@ TEST(NXRM_Storage, MalformedVersionHeadersAreFormatErrors)
   std::string aWrongTag = Header(52, 1);
   aWrongTag[4] = 'X';
   // The format number lies at offset 408: a shorter header cannot be read, whatever else it holds.
-  for (const std::string& aBytes : {aWrongTag, Header(52, 1).substr(0, 409), Header(52, 1).substr(0, 9), std::string()}) {
+  for (const std::string& aBytes :
+       {aWrongTag, Header(52, 1).substr(0, 409), Header(52, 1).substr(0, 9), std::string()}) {
     EXPECT_THROW(ReadHeader(aBytes), BaseError_UnexpectedFormat) << aBytes.size();
   }
 }
@@ -136,7 +137,8 @@ TEST(NXRM_Storage, OpenRejectsWhatIsNoNXContainer)
   aWriter.AddStream("UG_PART/OTHER", "x");
   NXTest_PartFile anOld = NXTest_PartFile::Part();
   anOld.VersionIndex = 44;
-  for (const std::string& aBytes : {std::string("SPLMSST"), std::string("PK\x03\x04 not a part file"), aWriter.Write()}) {
+  for (const std::string& aBytes :
+       {std::string("SPLMSST"), std::string("PK\x03\x04 not a part file"), aWriter.Write()}) {
     EXPECT_THROW(OpenStorage(telva::Base_UTF16String(aDir.Write("bad.prt", aBytes))), BaseError_UnexpectedFormat);
   }
   EXPECT_THROW(OpenStorage(telva::Base_UTF16String(aDir.Write("v44.prt", anOld.WriteCompound()))),
@@ -197,7 +199,7 @@ TEST(NXRM_SPLMStorage, ShortNamesAndOutOfFileValuesAreRefused)
   const std::size_t aNameLength = 35;            // first entry's name length
   const std::size_t anOffset = 39 + 21;          // first entry's stream offset
   const std::size_t aSize = anOffset + 8;        // first entry's stream size
-  const std::size_t aHeaderLength = 31 + 4 + 41;  // the version header length, after the first directory
+  const std::size_t aHeaderLength = 31 + 4 + 41; // the version header length, after the first directory
   struct Case
   {
     const char* Name;
@@ -205,12 +207,9 @@ TEST(NXRM_SPLMStorage, ShortNamesAndOutOfFileValuesAreRefused)
     std::uint32_t Value;
   };
   const Case aCases[] = {
-    {"count beyond the file", aCount, 0x10000000u},
-    {"name beyond the file", aNameLength, 0x7FFFFFF0u},
-    {"stream offset beyond the file", anOffset, 0x7FFFFFF0u},
-    {"stream size beyond the file", aSize, 0xFFFFFFF0u},
-    {"second directory beyond the file", 17, 0x7FFFFFF0u},
-    {"negative second directory", 17, 0xFFFFFFF0u},
+    {"count beyond the file", aCount, 0x10000000u},           {"name beyond the file", aNameLength, 0x7FFFFFF0u},
+    {"stream offset beyond the file", anOffset, 0x7FFFFFF0u}, {"stream size beyond the file", aSize, 0xFFFFFFF0u},
+    {"second directory beyond the file", 17, 0x7FFFFFF0u},    {"negative second directory", 17, 0xFFFFFFF0u},
   };
   ASSERT_EQ(std::string(aGood.substr(39, 21)), "/Root/UG_PART/UG_PART");
   ASSERT_EQ(aGood.substr(aHeaderLength + 4, 6), "UGII  ");

@@ -72,7 +72,9 @@ std::string NXTest_PartFile::PartitionDirectoryStream(bool theWithVersionHeader)
     }
     aRuns += aMarker;
     anOffset += aMarker.size();
-    aBytes.U32(aPartition.Id).U32(static_cast<std::uint32_t>(aPartition.Type)).U32(static_cast<std::uint32_t>(anOffset));
+    aBytes.U32(aPartition.Id)
+      .U32(static_cast<std::uint32_t>(aPartition.Type))
+      .U32(static_cast<std::uint32_t>(anOffset));
     aBytes.Raw(std::string(anEntrySize - 12, '\0'));
     aRuns += aRun;
     anOffset += aRun.size();

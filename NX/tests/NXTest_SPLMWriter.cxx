@@ -60,7 +60,10 @@ std::string NXTest_SPLMWriter::Write() const
       if (anEntry.Folder) {
         aBytes.U32(0).U32(0).U32(0).U32(0);
       } else {
-        aBytes.U32(static_cast<std::uint32_t>(anOffsets[i])).U32(0).U32(static_cast<std::uint32_t>(anEntry.Bytes.size())).U32(0);
+        aBytes.U32(static_cast<std::uint32_t>(anOffsets[i]))
+          .U32(0)
+          .U32(static_cast<std::uint32_t>(anEntry.Bytes.size()))
+          .U32(0);
       }
     }
     return aBytes.Data();

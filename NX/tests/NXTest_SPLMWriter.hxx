@@ -13,7 +13,7 @@ class NXTest_SPLMWriter
 public:
   struct Entry
   {
-    std::string Name;  //!< the full stored name
+    std::string Name; //!< the full stored name
     std::string Bytes;
     bool Second = false;
     bool Folder = false;

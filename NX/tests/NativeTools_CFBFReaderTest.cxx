@@ -70,12 +70,11 @@ std::map<std::string, std::string> AllStreams(const NativeTools_CFBFReader& theR
 //! What olefile, an independent reader, lists: path (storages joined with "/") to size and CRC-32.
 std::map<std::string, std::string> OlefileListing(const std::string& thePython, const std::string& theFile)
 {
-  const std::string aScript =
-    "import olefile, sys, zlib\n"
-    "o = olefile.OleFileIO(sys.argv[1])\n"
-    "for e in o.listdir(streams=True, storages=False):\n"
-    "    d = o.openstream(e).read()\n"
-    "    print('/'.join(e) + '\\t' + str(len(d)) + '\\t' + str(zlib.crc32(d)))\n";
+  const std::string aScript = "import olefile, sys, zlib\n"
+                              "o = olefile.OleFileIO(sys.argv[1])\n"
+                              "for e in o.listdir(streams=True, storages=False):\n"
+                              "    d = o.openstream(e).read()\n"
+                              "    print('/'.join(e) + '\\t' + str(len(d)) + '\\t' + str(zlib.crc32(d)))\n";
   int aStatus = 0;
   const std::string anOutput = NXTest_Run(thePython + " -c \"" + aScript + "\" '" + theFile + "'", aStatus);
   EXPECT_EQ(aStatus, 0) << anOutput;
@@ -93,8 +92,8 @@ std::map<std::string, std::string> OurListing(const NativeTools_CFBFReader& theR
 {
   std::map<std::string, std::string> aListing;
   for (const auto& aStream : AllStreams(theReader)) {
-    const auto aCrc = crc32(0, reinterpret_cast<const Bytef*>(aStream.second.data()),
-                            static_cast<uInt>(aStream.second.size()));
+    const auto aCrc =
+      crc32(0, reinterpret_cast<const Bytef*>(aStream.second.data()), static_cast<uInt>(aStream.second.size()));
     aListing[aStream.first] = std::to_string(aStream.second.size()) + "\t" + std::to_string(aCrc);
   }
   return aListing;
@@ -104,14 +103,10 @@ std::map<std::string, std::string> OurListing(const NativeTools_CFBFReader& theR
 std::map<std::string, std::string> SampleContent()
 {
   return {
-    {"UG_PART/UG_PART", RandomBytes(20000, 1)},
-    {"UG_PART/ExternalReferences", RandomBytes(4095, 2)},
-    {"UG_PART/JT", RandomBytes(4096, 3)},
-    {"qafmetadata", RandomBytes(4097, 4)},
-    {"images/preview", RandomBytes(100, 5)},
-    {"images/drawings/Sheet 1/preview", RandomBytes(700, 6)},
-    {"part/attrs", RandomBytes(525, 7)},
-    {"empty", std::string()},
+    {"UG_PART/UG_PART", RandomBytes(20000, 1)}, {"UG_PART/ExternalReferences", RandomBytes(4095, 2)},
+    {"UG_PART/JT", RandomBytes(4096, 3)},       {"qafmetadata", RandomBytes(4097, 4)},
+    {"images/preview", RandomBytes(100, 5)},    {"images/drawings/Sheet 1/preview", RandomBytes(700, 6)},
+    {"part/attrs", RandomBytes(525, 7)},        {"empty", std::string()},
   };
 }
 
@@ -174,7 +169,8 @@ TEST(NativeTools_CFBFReader, FirstOfTwoEqualKeysInWalkOrderWins)
   const std::string aGood = aWriter.Write();
   const std::uint32_t anS = aWriter.EntryId("S");
   const std::uint32_t aT = aWriter.EntryId("T");
-  const auto aLink = [&](std::string& theFile, std::uint32_t theFirst, std::uint32_t theSecond, std::uint64_t theField) {
+  const auto aLink = [&](std::string& theFile, std::uint32_t theFirst, std::uint32_t theSecond,
+                         std::uint64_t theField) {
     PutU32(theFile, aWriter.EntryOffset(0) + 76, theFirst);
     for (const std::uint32_t anId : {anS, aT}) {
       PutU32(theFile, aWriter.EntryOffset(anId) + 68, NXTest_CFBWriter::THE_NO_ENTRY);
@@ -247,7 +243,8 @@ TEST(NativeTools_CFBFReader, DirectoryFaultsEndTheWalk)
     {"child is its own parent", [&](std::string& f) { PutU32(f, aFirstEntry + 76, aFirst); }, true},
     {"sibling points back at the root's child",
      [&](std::string& f) {
-       const std::uint32_t aChild = static_cast<std::uint8_t>(f[aRoot + 76]) | (static_cast<std::uint8_t>(f[aRoot + 77]) << 8);
+       const std::uint32_t aChild =
+         static_cast<std::uint8_t>(f[aRoot + 76]) | (static_cast<std::uint8_t>(f[aRoot + 77]) << 8);
        PutU32(f, aWriter.EntryOffset(aFirst) + 68, aChild);
      },
      true},
@@ -303,7 +300,8 @@ TEST(NativeTools_CFBFReader, LongSiblingChainsAndDeepStoragesNeedNoDeepRecursion
   EXPECT_EQ(aFixture.Open(aFile)->StreamNames().size(), static_cast<std::size_t>(aCount));
 
   // Storages nested beyond the reader's budget are refused as corrupt; within it they read.
-  for (const int aDepth : {NativeTools_CFBFReader::THE_MAX_STORAGE_DEPTH, NativeTools_CFBFReader::THE_MAX_STORAGE_DEPTH + 1}) {
+  for (const int aDepth :
+       {NativeTools_CFBFReader::THE_MAX_STORAGE_DEPTH, NativeTools_CFBFReader::THE_MAX_STORAGE_DEPTH + 1}) {
     std::string aPath;
     for (int i = 0; i < aDepth; ++i) {
       aPath += "d/";
@@ -341,7 +339,8 @@ TEST(NativeTools_CFBFReader, BrokenStreamChainsRaiseFileCorrupted)
     {"regular chain loops", "big", [&](std::string& f) { PutU32(f, aWriter.FatEntryOffset(aBig + 3), aBig + 1); }},
     {"regular chain ends early", "big",
      [&](std::string& f) { PutU32(f, aWriter.FatEntryOffset(aBig + 3), NXTest_CFBWriter::THE_END_OF_CHAIN); }},
-    {"regular chain leaves the file", "big", [&](std::string& f) { PutU32(f, aWriter.FatEntryOffset(aBig), 0x00FFFFFFu); }},
+    {"regular chain leaves the file", "big",
+     [&](std::string& f) { PutU32(f, aWriter.FatEntryOffset(aBig), 0x00FFFFFFu); }},
     {"size beyond the file", "big", [&](std::string& f) { PutU32(f, aBigEntry + 124, 0x100); }},
     {"mini chain loops", "small", [&](std::string& f) { PutU32(f, aWriter.MiniFatEntryOffset(aSmall + 2), aSmall); }},
     {"mini chain ends early", "small",
@@ -443,7 +442,8 @@ TEST(NativeTools_CFBFReader, ReadsWhatAnIndependentWriterWrites)
     aDir.Write("in/" + aStream.first, aStream.second);
   }
   const std::string aFile = aDir.Path() + "/out.ole";
-  NXTest_Run("cd '" + aDir.Path() + "/in' && gsf createole '" + aFile + "' huge small cutoff UG_PART images >/dev/null 2>&1",
+  NXTest_Run("cd '" + aDir.Path() + "/in' && gsf createole '" + aFile
+               + "' huge small cutoff UG_PART images >/dev/null 2>&1",
              aStatus);
   ASSERT_EQ(aStatus, 0);
   const auto aReader = NativeTools_CFBFReader::Create(boost::iostreams::mapped_file_source(aFile));

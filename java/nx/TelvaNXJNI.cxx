@@ -57,13 +57,13 @@ TELVA_EXPORT JNIEXPORT jlong JNICALL Java_telva_TelvaNXJNI_new_1NX_1ReaderParame
 }
 
 TELVA_EXPORT JNIEXPORT void JNICALL Java_telva_TelvaNXJNI_delete_1NX_1ReaderParameters(JNIEnv* jenv, jclass,
-                                                                                      jlong jarg1)
+                                                                                       jlong jarg1)
 {
   Guarded(jenv, [&] { delete reinterpret_cast<telva::NX_ReaderParameters*>(jarg1); });
 }
 
 TELVA_EXPORT JNIEXPORT jlong JNICALL Java_telva_TelvaNXJNI_NX_1Reader_1Parameters(JNIEnv* jenv, jclass, jlong jarg1,
-                                                                                 jobject)
+                                                                                  jobject)
 {
   auto* aReader = reinterpret_cast<telva::NX_Reader*>(jarg1);
   if (!aReader) {
@@ -73,9 +73,8 @@ TELVA_EXPORT JNIEXPORT jlong JNICALL Java_telva_TelvaNXJNI_NX_1Reader_1Parameter
   return reinterpret_cast<jlong>(&aReader->Parameters());
 }
 
-TELVA_EXPORT JNIEXPORT void JNICALL Java_telva_TelvaNXJNI_NX_1Reader_1SetParameters(JNIEnv* jenv, jclass,
-                                                                                   jlong jarg1, jobject,
-                                                                                   jlong jarg2, jobject)
+TELVA_EXPORT JNIEXPORT void JNICALL Java_telva_TelvaNXJNI_NX_1Reader_1SetParameters(JNIEnv* jenv, jclass, jlong jarg1,
+                                                                                    jobject, jlong jarg2, jobject)
 {
   auto* aReader = reinterpret_cast<telva::NX_Reader*>(jarg1);
   const auto* aParameters = reinterpret_cast<const telva::NX_ReaderParameters*>(jarg2);
@@ -97,7 +96,7 @@ TELVA_EXPORT JNIEXPORT jlong JNICALL Java_telva_TelvaNXJNI_NX_1Reader_1SWIGUpcas
 }
 
 TELVA_EXPORT JNIEXPORT jlong JNICALL Java_telva_TelvaNXJNI_NX_1ReaderParameters_1SWIGUpcast(JNIEnv*, jclass,
-                                                                                          jlong jarg1)
+                                                                                            jlong jarg1)
 {
   return reinterpret_cast<jlong>(
     static_cast<telva::Base_ReaderParameters*>(reinterpret_cast<telva::NX_ReaderParameters*>(jarg1)));

@@ -41,7 +41,6 @@ int Run(const std::vector<std::string>& theArgs, std::ostream& theOut)
 }
 
 const Inspect_Command theCommand("nx-storage",
-                                 "nx-storage FILE          container, NX version and streams of an NX part file",
-                                 Run);
+                                 "nx-storage FILE          container, NX version and streams of an NX part file", Run);
 
 } // namespace

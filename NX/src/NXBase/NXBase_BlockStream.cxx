@@ -74,8 +74,8 @@ std::vector<char> Inflate(const char* theData, std::size_t theSize)
       break;
     }
     if (aResult.size() + static_cast<std::size_t>(aCount) > aCap) {
-      ThrowBlockError("compressed data of " + std::to_string(theSize) + " bytes inflates beyond "
-                      + std::to_string(aCap) + " bytes");
+      ThrowBlockError("compressed data of " + std::to_string(theSize) + " bytes inflates beyond " + std::to_string(aCap)
+                      + " bytes");
     }
     aResult.insert(aResult.end(), aBuffer, aBuffer + aCount);
   }

@@ -35,7 +35,8 @@ struct NXBase_HiddenTexts
   //! Introduces the error text of a referenced part file that was passed over.
   static constexpr std::string_view SkippedReferenceMessage{"Referenced part file skipped: "};
   //! Names a part record that is not a plain file name of the assembly's folder.
-  static constexpr std::string_view UnsafeReferenceMessage{"Referenced part file outside the part's folder not opened: "};
+  static constexpr std::string_view UnsafeReferenceMessage{
+    "Referenced part file outside the part's folder not opened: "};
   //! Names a referenced part file that lies deeper than the nesting budget.
   static constexpr std::string_view DeepReferenceMessage{"Referenced part file nested too deeply, not read: "};
 };

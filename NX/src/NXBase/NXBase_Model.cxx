@@ -27,8 +27,7 @@ boost::optional<std::uint64_t> NXBase_Model::PartitionIdByType(std::int32_t theT
 const NXBase_ParasolidPartition* NXBase_Model::ParasolidPartitionById(std::uint64_t theId) const
 {
   const auto anIter = myPartitions.find(theId);
-  return anIter == myPartitions.end() ? nullptr
-                                      : dynamic_cast<const NXBase_ParasolidPartition*>(anIter->second.get());
+  return anIter == myPartitions.end() ? nullptr : dynamic_cast<const NXBase_ParasolidPartition*>(anIter->second.get());
 }
 
 const NXBase_PartRecordTable* NXBase_Model::PartRecordsById(std::uint64_t theId) const

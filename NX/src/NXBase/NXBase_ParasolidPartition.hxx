@@ -16,7 +16,9 @@ class NXBase_ParasolidPartition : public NXBase_Partition
 public:
   //! theOwner is the model that holds the partition; indirect blocks are looked up in it.
   NXBase_ParasolidPartition(std::int32_t theType, std::vector<char>&& theBytes, const NXBase_Model* theOwner)
-    : NXBase_Partition(theType), myBytes(std::move(theBytes)), myOwnerModel(theOwner)
+    : NXBase_Partition(theType)
+    , myBytes(std::move(theBytes))
+    , myOwnerModel(theOwner)
   {
   }
   ~NXBase_ParasolidPartition() override;

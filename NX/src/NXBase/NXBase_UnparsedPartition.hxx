@@ -14,7 +14,8 @@ class NXBase_UnparsedPartition : public NXBase_Partition
 {
 public:
   NXBase_UnparsedPartition(std::int32_t theType, std::vector<char>&& theBytes)
-    : NXBase_Partition(theType), myBytes(std::move(theBytes))
+    : NXBase_Partition(theType)
+    , myBytes(std::move(theBytes))
   {
   }
   ~NXBase_UnparsedPartition() override;

@@ -29,8 +29,7 @@ void LogSkipped(std::string_view thePrefix, const Base_UTF16String& theText, int
 {
   Base_Logger& aLogger = Base_Logger::GlobalInstance();
   if (aLogger.CanAccept(4)) {
-    aLogger.ForcedLog(4, Base_UTF16String(telva_string(thePrefix)) + theText, THE_LOG_FILE, theLine,
-                      THE_LOG_FUNCTION);
+    aLogger.ForcedLog(4, Base_UTF16String(telva_string(thePrefix)) + theText, THE_LOG_FILE, theLine, THE_LOG_FUNCTION);
   }
 }
 

@@ -41,8 +41,8 @@ Base_ByteView SectionView(const IndexTableEntry& theEntry, const IndexTableEntry
                           const char* theTable)
 {
   if (theNext.position < theEntry.position) {
-    NXRM_FormatError::Raise(THE_STREAM, std::string(theTable) + " section " + std::to_string(theIndex)
-                                          + " ends before it starts");
+    NXRM_FormatError::Raise(THE_STREAM,
+                            std::string(theTable) + " section " + std::to_string(theIndex) + " ends before it starts");
   }
   return Base_ByteView(theEntry.position, theNext.position);
 }
@@ -162,7 +162,7 @@ std::vector<std::int32_t> NXRM_ModelIndexReader::ReadInt32List(NXRM_PrimitiveRea
 }
 
 NXBase_PartRecordTable NXRM_ModelIndexReader::ReadPartRecordSection(const ModelIndexHeader& theHeader,
-                                                                      Base_ByteView& theView)
+                                                                    Base_ByteView& theView)
 {
   NXRM_PrimitiveReader aReader(theView, theHeader.packed, false);
   NXBase_PartRecordTable aTable;

@@ -32,7 +32,8 @@ void NXRM_ModelLoader::loadOMPartition(ModelLoadState& theState, std::uint64_t t
   // The object-model parser is not part of this build yet: the partition keeps its payload unread, which is
   // enough for lookups by type and for the part-record tables of the model index.
   std::vector<char> aBytes(theBytes.Begin(), theBytes.End());
-  theState.model->AddPartition(theId, std::unique_ptr<NXBase_Partition>(new NXBase_UnparsedPartition(theType, std::move(aBytes))));
+  theState.model->AddPartition(
+    theId, std::unique_ptr<NXBase_Partition>(new NXBase_UnparsedPartition(theType, std::move(aBytes))));
 }
 
 bool NXRM_ModelLoader::ReadModel(ModelLoadState& theState, const NXRM_Storage& theStorage)

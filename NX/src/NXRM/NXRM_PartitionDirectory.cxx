@@ -38,8 +38,10 @@ Base_ByteView Payload(const Base_ByteView& theRun, std::size_t theIndex)
   std::uint64_t aLength = ReadBE(aBytes, 4);
   if (aLength == THE_LONG_LENGTH) {
     if (aRun < 12) {
-      NXRM_FormatError::Raise(THE_STREAM, "entry " + std::to_string(theIndex) + ": a 64-bit payload length needs "
-                                            "12 bytes, the partition has " + std::to_string(aRun));
+      NXRM_FormatError::Raise(THE_STREAM, "entry " + std::to_string(theIndex)
+                                            + ": a 64-bit payload length needs "
+                                              "12 bytes, the partition has "
+                                            + std::to_string(aRun));
     }
     aStart = 12;
     aLength = ReadBE(aBytes + 4, 8);
@@ -74,7 +76,13 @@ bool IsOMPartitionType(std::int32_t theType)
 bool IsReadablePartitionType(std::int32_t theType)
 {
   switch (theType) {
-    case 1: case 3: case 4: case 5: case 6: case 9: case 15: return true;
+    case 1:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 9:
+    case 15: return true;
     default: return false;
   }
 }
@@ -82,7 +90,12 @@ bool IsReadablePartitionType(std::int32_t theType)
 bool IsParasolidPartitionType(std::int32_t theType)
 {
   switch (theType) {
-    case 10: case 13: case 14: case 16: case 17: case 18: return true;
+    case 10:
+    case 13:
+    case 14:
+    case 16:
+    case 17:
+    case 18: return true;
     default: return false;
   }
 }

@@ -9,8 +9,8 @@ namespace internal {
 
 void NXRM_PrimitiveReader::throwPastEnd(std::size_t theWanted) const
 {
-  const std::string aText = "NX: unexpected end of data: a value needs " + std::to_string(theWanted)
-                            + " bytes, " + std::to_string(myView->Size()) + " left";
+  const std::string aText = "NX: unexpected end of data: a value needs " + std::to_string(theWanted) + " bytes, "
+                            + std::to_string(myView->Size()) + " left";
   throw NXBase_Exception(Base_UTF16String(aText));
 }
 

@@ -19,7 +19,9 @@ public:
   //! theView is not owned and must outlive the reader. thePacked selects the packed forms; theByteSwap says
   //! that the plain forms are stored most significant byte first.
   NXRM_PrimitiveReader(Base_ByteView& theView, bool thePacked, bool theByteSwap)
-    : myView(&theView), myPacked(thePacked), myByteSwap(theByteSwap)
+    : myView(&theView)
+    , myPacked(thePacked)
+    , myByteSwap(theByteSwap)
   {
   }
 

@@ -48,7 +48,9 @@ void SkipChecked(Base_ByteView& theView, std::size_t theCount)
 
 NXRM_SPLMStorage::NXRM_SPLMStorage(StreamMap&& theStreams, const boost::iostreams::mapped_file_source& theFile,
                                    ByteRange theVersionHeader)
-  : myStreams(std::move(theStreams)), myFile(theFile), myVersionHeader(theVersionHeader)
+  : myStreams(std::move(theStreams))
+  , myFile(theFile)
+  , myVersionHeader(theVersionHeader)
 {
 }
 

@@ -108,12 +108,12 @@ const NXRM_Storage::VersionNameTable& NXRM_Storage::VersionNames()
 {
   static const VersionNameTable THE_NAMES = [] {
     static const char* const THE_TEXTS[] = {
-      "UG1",     "V1",      "V2",      "V3",     "V4",     "V4.1",    "V5",     "V6",     "V7",      "V8",
-      "V8A",     "V9",      "V9McAir", "V9.1",   "V9.2",   "V10",     "V10",    "V10.1",  "V10.2",   "V10.3",
-      "V10.3.3", "V10.4",   "V10.5",   "V10.6",  "V10.6",  "V10.6",   "V10.6",  "V11.0A", "V11.0",   "V11.1",
-      "V12.0",   "V12WAVE", "V13.0",   "V14.0",  "V15.0",  "V15.1G",  "V16.0",  "V17.0",  "V18.0",   "NX 1",
-      "NX 2",    "NX 3",    "NX 3.1",  "NX 4.0", "NX 4",   "NX 5",    "NX 6",   "NX 7",   "NX 7.5",  "NX 8",
-      "NX 8.5",  "NX 9",    "NX 10",   "NX 11",  "NX 12",  "NX 1847", "NX 1872", "NX 1899"};
+      "UG1",     "V1",      "V2",      "V3",     "V4",    "V4.1",    "V5",      "V6",     "V7",     "V8",
+      "V8A",     "V9",      "V9McAir", "V9.1",   "V9.2",  "V10",     "V10",     "V10.1",  "V10.2",  "V10.3",
+      "V10.3.3", "V10.4",   "V10.5",   "V10.6",  "V10.6", "V10.6",   "V10.6",   "V11.0A", "V11.0",  "V11.1",
+      "V12.0",   "V12WAVE", "V13.0",   "V14.0",  "V15.0", "V15.1G",  "V16.0",   "V17.0",  "V18.0",  "NX 1",
+      "NX 2",    "NX 3",    "NX 3.1",  "NX 4.0", "NX 4",  "NX 5",    "NX 6",    "NX 7",   "NX 7.5", "NX 8",
+      "NX 8.5",  "NX 9",    "NX 10",   "NX 11",  "NX 12", "NX 1847", "NX 1872", "NX 1899"};
     static_assert(sizeof(THE_TEXTS) / sizeof(THE_TEXTS[0]) == 58, "one name per known version index");
     VersionNameTable aTable;
     aTable.reserve(58);

@@ -23,7 +23,9 @@ class SectorChain
 {
 public:
   SectorChain(const CFB::CompoundFileView& theView, std::uint32_t theStart)
-    : myView(theView), myStart(theStart), myVisited(static_cast<std::size_t>(theView.SectorCount()) + 1, false)
+    : myView(theView)
+    , myStart(theStart)
+    , myVisited(static_cast<std::size_t>(theView.SectorCount()) + 1, false)
   {
   }
 
@@ -99,7 +101,8 @@ std::unique_ptr<NativeTools_CFBFReader> NativeTools_CFBFReader::Create(boost::io
     if (aSize < THE_HEADER_SIZE || std::memcmp(aData, THE_SIGNATURE, sizeof(THE_SIGNATURE)) != 0) {
       throw CFB::WrongFormat();
     }
-    const std::uint16_t aMajor = static_cast<std::uint16_t>(aData[THE_MAJOR_VERSION] | (aData[THE_MAJOR_VERSION + 1] << 8));
+    const std::uint16_t aMajor =
+      static_cast<std::uint16_t>(aData[THE_MAJOR_VERSION] | (aData[THE_MAJOR_VERSION + 1] << 8));
     aView.sectorSize = aMajor == 3 ? 512 : 4096;
     if (aSize < 3 * aView.sectorSize) {
       throw CFB::FileCorrupted();
@@ -129,9 +132,8 @@ std::unique_ptr<NativeTools_CFBFReader> NativeTools_CFBFReader::Create(boost::io
 }
 
 void NativeTools_CFBFReader::EnumerateEntries(const CFB::CompoundFileView& theView,
-                                              const CFB::COMPOUND_FILE_ENTRY* theEntry, int theLevel,
-                                              int theMaxLevel, const Base_UTF16String& thePath,
-                                              const EntryCallback& theCallback)
+                                              const CFB::COMPOUND_FILE_ENTRY* theEntry, int theLevel, int theMaxLevel,
+                                              const Base_UTF16String& thePath, const EntryCallback& theCallback)
 {
   if (!theEntry) {
     return;
@@ -154,7 +156,7 @@ void NativeTools_CFBFReader::EnumerateEntries(const CFB::CompoundFileView& theVi
       return;
     }
     aMarkVisited(theItem);
-    const Base_UTF16String aPath = theNode < 0 ? thePath
+    const Base_UTF16String aPath = theNode < 0         ? thePath
                                    : thePath.IsEmpty() ? PathOf(aNodes, theNode)
                                                        : thePath + Base_UTF16String("/") + PathOf(aNodes, theNode);
     theCallback(theItem, aPath, theItemLevel + 1);
@@ -232,8 +234,8 @@ NativeTools_CFBFReader::ByteVector NativeTools_CFBFReader::readFromSectors(const
   return aResult;
 }
 
-NativeTools_CFBFReader::ByteVector
-NativeTools_CFBFReader::readFromMiniStream(const CFB::COMPOUND_FILE_ENTRY& theEntry, std::uint64_t theSize) const
+NativeTools_CFBFReader::ByteVector NativeTools_CFBFReader::readFromMiniStream(const CFB::COMPOUND_FILE_ENTRY& theEntry,
+                                                                              std::uint64_t theSize) const
 {
   const CFB::CompoundFileView& aView = *myFileView;
   ByteVector aResult(static_cast<std::size_t>(theSize));

@@ -80,8 +80,7 @@ static_assert(alignof(COMPOUND_FILE_ENTRY) == 1, "entries are read in place at a
 class CompoundFileView
 {
 public:
-  CompoundFileView(const std::uint8_t* theData, std::uint64_t theSize)
-    : data(theData), size(theSize), header(theData)
+  CompoundFileView(const std::uint8_t* theData, std::uint64_t theSize) : data(theData), size(theSize), header(theData)
   {
   }
 
