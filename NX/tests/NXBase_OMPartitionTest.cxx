@@ -16,7 +16,10 @@ namespace {
 class CountedEntity : public NXSchema_BaseEntity
 {
 public:
-  explicit CountedEntity(int& theDeaths) : myDeaths(theDeaths) {}
+  explicit CountedEntity(int& theDeaths)
+    : myDeaths(theDeaths)
+  {
+  }
   ~CountedEntity() override { ++myDeaths; }
 
 private:

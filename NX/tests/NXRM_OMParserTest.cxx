@@ -40,14 +40,14 @@ NXRM_OMPartitionWriter Fixture(std::int32_t theFormat, std::uint32_t theFlags, b
   aWriter.format = theFormat;
   aWriter.flags = theFlags;
   aWriter.bigEndian = theBigEndian;
-  aWriter.AddClass(Stored(NXRM_OMTexts::Meta_OldHashSet), 1, 4, 2);          // 0
-  aWriter.AddClass(Stored("Unknown::Entity"), 3, 3, 1, "UGS::Unknown");       // 1
-  aWriter.AddClass(Stored(NXRM_OMTexts::Meta_OptIntValue), 1, 5, 5);          // 2, embedded
-  aWriter.AddClass(Stored(NXRM_OMTexts::Meta_VersionedObject), 1, 6, 1);      // 3
-  aWriter.AddClass(Stored(NXRM_OMTexts::Meta_Set), 1, 6, 0);                  // 4
-  aWriter.AddClass(Stored(NXRM_OMTexts::Meta_OptAttValue), 1, 7, 0);          // 5
-  aWriter.AddClass(Stored("OM::TaggedObject"), 1, -1, 0);                     // 6
-  aWriter.AddClass(Stored(NXRM_OMTexts::SubObjectClass), 1, -1, 0);           // 7
+  aWriter.AddClass(Stored(NXRM_OMTexts::Meta_OldHashSet), 1, 4, 2);      // 0
+  aWriter.AddClass(Stored("Unknown::Entity"), 3, 3, 1, "UGS::Unknown");  // 1
+  aWriter.AddClass(Stored(NXRM_OMTexts::Meta_OptIntValue), 1, 5, 5);     // 2, embedded
+  aWriter.AddClass(Stored(NXRM_OMTexts::Meta_VersionedObject), 1, 6, 1); // 3
+  aWriter.AddClass(Stored(NXRM_OMTexts::Meta_Set), 1, 6, 0);             // 4
+  aWriter.AddClass(Stored(NXRM_OMTexts::Meta_OptAttValue), 1, 7, 0);     // 5
+  aWriter.AddClass(Stored("OM::TaggedObject"), 1, -1, 0);                // 6
+  aWriter.AddClass(Stored(NXRM_OMTexts::SubObjectClass), 1, -1, 0);      // 7
   if (theFormat > 9) {
     aWriter.classes[0].firstStrings = {"alpha"};
     aWriter.classes[0].secondStrings = {"beta", "gamma"};
@@ -196,9 +196,9 @@ TEST(NXRM_OMParserTest, ObjectZeroIsReadThoughTheTableDropsIt)
   ASSERT_TRUE(aSet);
   EXPECT_EQ(11, aSet->setInt);
   EXPECT_EQ((NXSchema_Vector<std::int32_t>{1, 2}), aSet->intValues);
-  EXPECT_EQ((NXSchema_Vector<NXSchema_BaseEntity*>{aParser->Partition()->Find(3).get(),
-                                                   aParser->Partition()->Find(4).get()}),
-            aSet->references);
+  EXPECT_EQ(
+    (NXSchema_Vector<NXSchema_BaseEntity*>{aParser->Partition()->Find(3).get(), aParser->Partition()->Find(4).get()}),
+    aSet->references);
   EXPECT_EQ(7, aSet->firstInt);
   EXPECT_EQ(8, aSet->secondInt);
   EXPECT_EQ(100, aSet->persistentId);
@@ -376,13 +376,20 @@ TEST(NXRM_OMParserTest, BrokenTablesAreFormatErrors)
   const auto aNone = [](NXRM_OMPartitionWriter&) {};
   const auto aKeep = [](Bytes&, const Positions&, bool) {};
   const Case aCases[] = {
-    {"superclass index beyond the table", "names superclass 8 of 8", 10, [](NXRM_OMPartitionWriter& theW) { theW.classes[0].superclass = 8; }, aKeep},
-    {"superclass index beyond the table, old layout", "names superclass -2 of 8", 8, [](NXRM_OMPartitionWriter& theW) { theW.classes[3].superclass = -2; }, aKeep},
-    {"superclass cycle", "form a cycle", 10, [](NXRM_OMPartitionWriter& theW) { theW.classes[6].superclass = 3; }, aKeep},
-    {"superclass cycle, old layout", "form a cycle", 9, [](NXRM_OMPartitionWriter& theW) { theW.classes[4].superclass = 0; }, aKeep},
-    {"class that is its own superclass", "form a cycle", 10, [](NXRM_OMPartitionWriter& theW) { theW.classes[7].superclass = 7; }, aKeep},
-    {"attribute naming a class beyond the table", "attribute 0 names class 8", 10, [](NXRM_OMPartitionWriter& theW) { theW.attributes[0].classIndex = 8; }, aKeep},
-    {"fewer objects in the class runs than in the table", "the class runs end sooner", 10, [](NXRM_OMPartitionWriter& theW) { theW.classes[3].objectCounter = 0; }, aKeep},
+    {"superclass index beyond the table", "names superclass 8 of 8", 10,
+     [](NXRM_OMPartitionWriter& theW) { theW.classes[0].superclass = 8; }, aKeep},
+    {"superclass index beyond the table, old layout", "names superclass -2 of 8", 8,
+     [](NXRM_OMPartitionWriter& theW) { theW.classes[3].superclass = -2; }, aKeep},
+    {"superclass cycle", "form a cycle", 10, [](NXRM_OMPartitionWriter& theW) { theW.classes[6].superclass = 3; },
+     aKeep},
+    {"superclass cycle, old layout", "form a cycle", 9,
+     [](NXRM_OMPartitionWriter& theW) { theW.classes[4].superclass = 0; }, aKeep},
+    {"class that is its own superclass", "form a cycle", 10,
+     [](NXRM_OMPartitionWriter& theW) { theW.classes[7].superclass = 7; }, aKeep},
+    {"attribute naming a class beyond the table", "attribute 0 names class 8", 10,
+     [](NXRM_OMPartitionWriter& theW) { theW.attributes[0].classIndex = 8; }, aKeep},
+    {"fewer objects in the class runs than in the table", "the class runs end sooner", 10,
+     [](NXRM_OMPartitionWriter& theW) { theW.classes[3].objectCounter = 0; }, aKeep},
     {"object count beyond the bytes", "object count 268435456", 10, aNone,
      [](Bytes& theB, const Positions& theP, bool theBE) { Put32(theB, theP.objectCount, 0x10000000, theBE); }},
     {"negative object count", "negative count in the header", 8, aNone,
@@ -398,7 +405,9 @@ TEST(NXRM_OMParserTest, BrokenTablesAreFormatErrors)
     {"external table beyond the partition", "external table offset 0xffffff lies outside", 10, aNone,
      [](Bytes& theB, const Positions& theP, bool theBE) { Put32(theB, theP.externalTableOffset, 0x00FFFFFF, theBE); }},
     {"string table after the external table", "ends before it begins", 8, aNone,
-     [](Bytes& theB, const Positions& theP, bool theBE) { Put32(theB, theP.stringTableOffset, static_cast<std::uint32_t>(theB.size()), theBE); }},
+     [](Bytes& theB, const Positions& theP, bool theBE) {
+       Put32(theB, theP.stringTableOffset, static_cast<std::uint32_t>(theB.size()), theBE);
+     }},
     {"object offset beyond the partition", "object offset 0x100000 lies outside", 10, aNone,
      [](Bytes& theB, const Positions& theP, bool theBE) { Put32(theB, theP.objectTable + 4, 0x00100000, theBE); }},
     {"negative object offset", "object offset", 8, aNone,

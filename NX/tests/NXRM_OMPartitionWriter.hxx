@@ -18,7 +18,7 @@ class NXRM_OMPartitionWriter
 public:
   struct Class
   {
-    std::string name;    //!< as stored, with the class prefix
+    std::string name; //!< as stored, with the class prefix
     std::string module;
     std::int32_t version = 1;
     std::int16_t superclass = -1;
@@ -73,10 +73,10 @@ public:
     std::size_t stringCount = 0;
     std::size_t stringTableOffset = 0;
     std::size_t externalTableOffset = 0;
-    std::size_t classTable = 0;        //!< first byte after the header
-    std::size_t objectTable = 0;       //!< first object offset
+    std::size_t classTable = 0;  //!< first byte after the header
+    std::size_t objectTable = 0; //!< first object offset
     std::size_t idCount = 0;
-    std::size_t stringTable = 0;       //!< first byte of the string table
+    std::size_t stringTable = 0;          //!< first byte of the string table
     std::vector<std::size_t> dataOffsets; //!< the data offsets of the layout above format 9
     std::vector<std::size_t> dataSections;
   };

@@ -14,7 +14,8 @@ class NXRM_OMRecordWriter
 {
 public:
   NXRM_OMRecordWriter(bool thePacked = true, bool theBigEndian = false)
-    : myPacked(thePacked), myBigEndian(theBigEndian)
+    : myPacked(thePacked)
+    , myBigEndian(theBigEndian)
   {
   }
 

@@ -115,9 +115,15 @@ TEST_F(NXRM_OMSampleTest, EveryObjectModelPartitionParses)
 
   // The registry's NX class names are the files' names, except for the classes no sample holds: two that
   // other NX files carry, and eight named by the pattern of their kin.
-  const std::set<std::string> aNotInSamples = {"Attr::DoubleTAttribute", "Attr::HWStringTAttribute", "ATTRBT",
-                                               "HTCHNG", "VMODNW", "VMODSG", "Attr::LWDoubleCAttribute",
-                                               "Attr::LWDoubleTAttribute", "Attr::LWNullCAttribute",
+  const std::set<std::string> aNotInSamples = {"Attr::DoubleTAttribute",
+                                               "Attr::HWStringTAttribute",
+                                               "ATTRBT",
+                                               "HTCHNG",
+                                               "VMODNW",
+                                               "VMODSG",
+                                               "Attr::LWDoubleCAttribute",
+                                               "Attr::LWDoubleTAttribute",
+                                               "Attr::LWNullCAttribute",
                                                "ES_user_attribute"};
   std::size_t aRows = 0;
   const NXRM_DriverRegistry::TableRow* aTable = NXRM_DriverRegistry::KeyTable(aRows);

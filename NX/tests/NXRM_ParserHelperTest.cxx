@@ -36,7 +36,8 @@ typedef std::vector<std::uint8_t> Bytes;
 class NXRM_ParserHelperTest : public ::testing::Test
 {
 protected:
-  NXRM_ParserHelperTest() : myPartition(1)
+  NXRM_ParserHelperTest()
+    : myPartition(1)
   {
     myLayout.objectCount = 1000;
     myLayout.flags = OMLayout::FlagCompact;
@@ -47,14 +48,14 @@ protected:
       myLayout.classes.push_back(aClass);
     };
     myLayout.classes.reserve(16);
-    anAdd(NXRM_OMTexts::Meta_Oset, 1);          // 0, the current class
-    anAdd(NXRM_OMTexts::SubObjectClass, 1);     // 1
-    anAdd(NXRM_OMTexts::Meta_OptAttValue, 1);   // 2
-    anAdd(NXRM_OMTexts::Meta_OptIntValue, 1);   // 3
-    anAdd(NXRM_OMTexts::Meta_Set, 1);           // 4, a top-level class
-    anAdd("Unknown::Thing", 1);                 // 5, no driver
-    anAdd(NXRM_TestDeclaringClass::Name, 3);    // 6
-    anAdd(NXRM_OMTexts::Meta_OptPointerValue, 1); // 7
+    anAdd(NXRM_OMTexts::Meta_Oset, 1);             // 0, the current class
+    anAdd(NXRM_OMTexts::SubObjectClass, 1);        // 1
+    anAdd(NXRM_OMTexts::Meta_OptAttValue, 1);      // 2
+    anAdd(NXRM_OMTexts::Meta_OptIntValue, 1);      // 3
+    anAdd(NXRM_OMTexts::Meta_Set, 1);              // 4, a top-level class
+    anAdd("Unknown::Thing", 1);                    // 5, no driver
+    anAdd(NXRM_TestDeclaringClass::Name, 3);       // 6
+    anAdd(NXRM_OMTexts::Meta_OptPointerValue, 1);  // 7
     anAdd(NXRM_OMTexts::Meta_OptPointerValues, 1); // 8
     anAdd(NXRM_OMTexts::Meta_OptDoubleValues, 1);  // 9
     myLayout.classes[0].superclass = &myLayout.classes[1];
@@ -112,14 +113,14 @@ TEST_F(NXRM_ParserHelperTest, CompactIndexForms)
     std::int32_t expected;
   };
   const Case aCases[] = {
-    {{0x40}, false, 100},                         // relative: the current object
-    {{0x00}, false, 36},                          // 64 below it
-    {{0x7F}, true, 163},                          // relative also for table indices
-    {{0x81, 0x23}, false, 0x123},                 // absolute, one further byte
-    {{0x9F, 0xFF, 0xFF}, false, 0xFFFFF},         // absolute, two further bytes
+    {{0x40}, false, 100},                           // relative: the current object
+    {{0x00}, false, 36},                            // 64 below it
+    {{0x7F}, true, 163},                            // relative also for table indices
+    {{0x81, 0x23}, false, 0x123},                   // absolute, one further byte
+    {{0x9F, 0xFF, 0xFF}, false, 0xFFFFF},           // absolute, two further bytes
     {{0xB5, 0x00, 0x01, 0x00, 0x00}, false, 65536}, // four further bytes shift the first byte's bits out
-    {{0xF0, 0x05}, false, 1005},                  // external: offset by the first external id
-    {{0xF0, 0x05}, true, 5},                      // ... but not for table indices
+    {{0xF0, 0x05}, false, 1005},                    // external: offset by the first external id
+    {{0xF0, 0x05}, true, 5},                        // ... but not for table indices
     {{0xF3, 0x00, 0x00, 0x01, 0x00}, false, 1256},
     {{0xFE}, false, -2},
     {{0xFF}, false, -1},
@@ -152,8 +153,9 @@ TEST_F(NXRM_ParserHelperTest, CompactIndexRejectsInvalidCodesAndOverflow)
   Read({0xF3, 0x7F, 0xFF, 0xFF, 0xFF}, [&](NXRM_ParserHelper& theHelper) { theHelper.ReadCompactIndex(aValue, true); });
   EXPECT_EQ(std::numeric_limits<std::int32_t>::max(), aValue);
   // Nor does a relative index past the largest id.
-  EXPECT_THROW(Read({0x7F}, [&](NXRM_ParserHelper& theHelper) { theHelper.ReadCompactIndex(aValue, false); },
-                    std::numeric_limits<std::int32_t>::max()),
+  EXPECT_THROW(Read(
+                 {0x7F}, [&](NXRM_ParserHelper& theHelper) { theHelper.ReadCompactIndex(aValue, false); },
+                 std::numeric_limits<std::int32_t>::max()),
                NXBase_Exception);
   // A form whose further bytes are missing.
   EXPECT_THROW(Read({0xB0, 0x01}, [&](NXRM_ParserHelper& theHelper) { theHelper.ReadCompactIndex(aValue, false); }),
@@ -177,7 +179,8 @@ TEST_F(NXRM_ParserHelperTest, PlainIndicesAndValuesFollowTheByteOrder)
   myLayout.flags = OMLayout::FlagCompact;
   myLayout.bigEndian = false;
   std::int32_t aFixed = 0;
-  EXPECT_EQ(4u, Read({0x78, 0x56, 0x34, 0x12}, [&](NXRM_ParserHelper& theHelper) { theHelper.ParseFixedUInt32(aFixed); }));
+  EXPECT_EQ(4u,
+            Read({0x78, 0x56, 0x34, 0x12}, [&](NXRM_ParserHelper& theHelper) { theHelper.ParseFixedUInt32(aFixed); }));
   EXPECT_EQ(0x12345678, aFixed);
 }
 
@@ -295,8 +298,9 @@ TEST_F(NXRM_ParserHelperTest, OptionalVectors)
 
   // Counts are claims: a negative one fails the vector's growth, one beyond the bytes left is a format error.
   EXPECT_THROW(Read({0x01, 0x00}, [&](NXRM_ParserHelper& theHelper) { theHelper.Parse(anInts); }), std::length_error);
-  EXPECT_THROW(Read({0x01, 0xE0, 0x7F, 0xFF, 0xFF, 0xFF, 0x01}, [&](NXRM_ParserHelper& theHelper) { theHelper.Parse(anInts); }),
-               NXBase_Exception);
+  EXPECT_THROW(
+    Read({0x01, 0xE0, 0x7F, 0xFF, 0xFF, 0xFF, 0x01}, [&](NXRM_ParserHelper& theHelper) { theHelper.Parse(anInts); }),
+    NXBase_Exception);
   EXPECT_THROW(Read({0x01, 0x04, 0x01, 0x01}, [&](NXRM_ParserHelper& theHelper) { theHelper.Parse(anInts); }),
                NXBase_Exception);
 }
@@ -322,8 +326,8 @@ TEST_F(NXRM_ParserHelperTest, References)
   EXPECT_EQ(310, aRecords[0].Line);
 
   NXSchema_Vector<NXSchema_BaseEntity*> aReferences;
-  Read({0x01, 0x04, 0x47, 0xFF, 0x80, 0x08}, [&](NXRM_ParserHelper& theHelper) { theHelper.Parse(aReferences); },
-       0);
+  Read(
+    {0x01, 0x04, 0x47, 0xFF, 0x80, 0x08}, [&](NXRM_ParserHelper& theHelper) { theHelper.Parse(aReferences); }, 0);
   EXPECT_EQ((NXSchema_Vector<NXSchema_BaseEntity*>{myObject.get(), nullptr, nullptr}), aReferences);
 }
 
@@ -379,7 +383,8 @@ TEST_F(NXRM_ParserHelperTest, SubObjects)
   EXPECT_FALSE(aTarget);
 
   // An ordered set: presence, count 2, two references, then two int32.
-  Read({0x01, 0x01, 0x03, 0x80, 0x07, 0xFF, 0x05, 0x06}, [&](NXRM_ParserHelper& theHelper) { theHelper.Parse(aTarget); });
+  Read({0x01, 0x01, 0x03, 0x80, 0x07, 0xFF, 0x05, 0x06},
+       [&](NXRM_ParserHelper& theHelper) { theHelper.Parse(aTarget); });
   const auto* aSet = dynamic_cast<const NXSchema_Meta_Oset*>(aTarget.get());
   ASSERT_TRUE(aSet);
   EXPECT_EQ((NXSchema_Vector<NXSchema_BaseEntity*>{myObject.get(), nullptr}), aSet->members);
@@ -401,13 +406,13 @@ TEST_F(NXRM_ParserHelperTest, AttributeChainsAreNestedRecords)
   // Three int attributes: the class index of the first is read by the owner, then each element's record
   // begins with the next element's class index; the last next is -1; then descriptor and value, innermost
   // first.
-  const Bytes aChain = {0x04,                    // first element: OptIntValue
-                        0x04,                    //   its next: OptIntValue
-                        0x04,                    //     its next: OptIntValue
-                        0x00,                    //       its next: none
-                        0x80, 0x00, 0x1F,        //       attribute 0 ("int_attr"), value 30
-                        0x80, 0x00, 0x15,        //     attribute 0, value 20
-                        0x80, 0x00, 0x0B};       //   attribute 0, value 10
+  const Bytes aChain = {0x04,              // first element: OptIntValue
+                        0x04,              //   its next: OptIntValue
+                        0x04,              //     its next: OptIntValue
+                        0x00,              //       its next: none
+                        0x80, 0x00, 0x1F,  //       attribute 0 ("int_attr"), value 30
+                        0x80, 0x00, 0x15,  //     attribute 0, value 20
+                        0x80, 0x00, 0x0B}; //   attribute 0, value 10
   boost::intrusive_ptr<NXSchema_Meta_SubObject> aHead;
   EXPECT_EQ(aChain.size(), Read(aChain, [&](NXRM_ParserHelper& theHelper) { theHelper.Parse(aHead); }));
   std::vector<std::int32_t> aValues;
@@ -453,7 +458,8 @@ TEST_F(NXRM_ParserHelperTest, OptionalAttributeValuesTakeOnlyTheirType)
   EXPECT_EQ(4, dynamic_cast<const NXRM_TestDeclaringClass&>(*aHeld).value);
 
   // Array values.
-  Read({0x09, 0x00, 0x80, 0x07, 0x01, 0x03, 0x80, 0x07, 0xFF}, [&](NXRM_ParserHelper& theHelper) { theHelper.Parse(aValue); });
+  Read({0x09, 0x00, 0x80, 0x07, 0x01, 0x03, 0x80, 0x07, 0xFF},
+       [&](NXRM_ParserHelper& theHelper) { theHelper.Parse(aValue); });
   const auto& aPointers = dynamic_cast<NXSchema_Meta_OptPointerValues&>(*aValue);
   ASSERT_EQ(0, aPointers.values.which());
   EXPECT_EQ((NXSchema_Vector<NXSchema_BaseEntity*>{myObject.get(), nullptr}),

@@ -24,7 +24,10 @@ namespace {
 class RecordingVisitor : public NXBase_EntityVisitor
 {
 public:
-  explicit RecordingVisitor(bool theAnswer = true) : myAnswer(theAnswer) {}
+  explicit RecordingVisitor(bool theAnswer = true)
+    : myAnswer(theAnswer)
+  {
+  }
 
   bool VisitEnter(NXSchema_Meta_OldHashSet&) override { return enter("OldHashSet"); }
   void VisitLeave(NXSchema_Meta_OldHashSet&) override { leave("OldHashSet"); }
@@ -138,8 +141,14 @@ TEST(NXSchema_MetaTest, LongAttributeChainsAreReleasedWithoutDeepRecursion)
 class StringsRecorder : public NXSchema_StringsVisitor
 {
 public:
-  void Visit(const NXSchema_SingleString& theString) override { myWalk += "single:" + std::string(theString.value.c_str()); }
-  void Visit(const NXSchema_StringVec& theStrings) override { myWalk += "vector:" + std::to_string(theStrings.values.size()); }
+  void Visit(const NXSchema_SingleString& theString) override
+  {
+    myWalk += "single:" + std::string(theString.value.c_str());
+  }
+  void Visit(const NXSchema_StringVec& theStrings) override
+  {
+    myWalk += "vector:" + std::to_string(theStrings.values.size());
+  }
   std::string myWalk;
 };
 

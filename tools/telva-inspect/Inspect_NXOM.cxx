@@ -35,8 +35,8 @@ void PrintPartition(std::uint64_t theId, std::int32_t theType, const telva::inte
   aParser.Parse(aView);
   const OMLayout& aLayout = *aParser.Layout();
   const auto& aRecords = aParser.PartRecords();
-  theOut << "partition: id=" << theId << " type=" << theType << " format=" << aLayout.format << " flags=0x"
-         << std::hex << aLayout.flags << std::dec << " byte-order=" << (aLayout.bigEndian ? "big" : "little")
+  theOut << "partition: id=" << theId << " type=" << theType << " format=" << aLayout.format << " flags=0x" << std::hex
+         << aLayout.flags << std::dec << " byte-order=" << (aLayout.bigEndian ? "big" : "little")
          << " encoding=" << ((aLayout.flags & OMLayout::FlagCompact) ? "packed" : "plain")
          << " objects=" << aLayout.objectCount << " classes=" << aLayout.classCount
          << " attributes=" << aLayout.attributes.size() << " externals=" << aLayout.externalCount
@@ -92,7 +92,6 @@ int Run(const std::vector<std::string>& theArgs, std::ostream& theOut)
   return Inspect_Ok;
 }
 
-const Inspect_Command theCommand("nx-om", "nx-om FILE               object-model partitions of an NX part file",
-                                 Run);
+const Inspect_Command theCommand("nx-om", "nx-om FILE               object-model partitions of an NX part file", Run);
 
 } // namespace

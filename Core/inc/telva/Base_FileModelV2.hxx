@@ -48,9 +48,13 @@ private:
       typedef StoreAllocator<V> other;
     };
 
-    explicit StoreAllocator(const Handle(NCollection_BaseAllocator)& theAllocator) : myAllocator(theAllocator) {}
+    explicit StoreAllocator(const Handle(NCollection_BaseAllocator) & theAllocator)
+      : myAllocator(theAllocator)
+    {
+    }
     template <class V>
-    StoreAllocator(const StoreAllocator<V>& theOther) : myAllocator(theOther.Allocator())
+    StoreAllocator(const StoreAllocator<V>& theOther)
+      : myAllocator(theOther.Allocator())
     {
     }
 
@@ -67,7 +71,7 @@ private:
     }
     void deallocate(U* theBlock, std::size_t) { myAllocator->Free(theBlock); }
 
-    const Handle(NCollection_BaseAllocator)& Allocator() const { return myAllocator; }
+    const Handle(NCollection_BaseAllocator) & Allocator() const { return myAllocator; }
 
     template <class V>
     bool operator==(const StoreAllocator<V>& theOther) const

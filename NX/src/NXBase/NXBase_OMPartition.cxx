@@ -9,7 +9,8 @@
 namespace telva {
 namespace internal {
 
-NXBase_OMPartition::NXBase_OMPartition(std::int32_t theType) : NXBase_Partition(theType)
+NXBase_OMPartition::NXBase_OMPartition(std::int32_t theType)
+  : NXBase_Partition(theType)
 {
 }
 

@@ -10,7 +10,10 @@ namespace internal {
 class NXRM_NoDriverForSubobject : public NXBase_Exception
 {
 public:
-  explicit NXRM_NoDriverForSubobject(const Base_UTF16String& theMessage) : NXBase_Exception(theMessage) {}
+  explicit NXRM_NoDriverForSubobject(const Base_UTF16String& theMessage)
+    : NXBase_Exception(theMessage)
+  {
+  }
 };
 
 } // namespace internal

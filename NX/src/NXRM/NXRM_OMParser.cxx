@@ -46,7 +46,9 @@ class LayoutReader
 {
 public:
   LayoutReader(Base_ByteView& theView, const std::uint8_t* theBase, bool thePacked, bool theBigEndian)
-    : myView(theView), myBase(theBase), myReader(theView, thePacked, theBigEndian)
+    : myView(theView)
+    , myBase(theBase)
+    , myReader(theView, thePacked, theBigEndian)
   {
   }
 
@@ -97,8 +99,8 @@ public:
   std::size_t Count(std::int64_t theCount, std::size_t theMinBytes, const char* theWhat)
   {
     if (theCount < 0 || static_cast<std::uint64_t>(theCount) > myView.Size() / theMinBytes) {
-      ThrowFormatError(std::string(theWhat) + " " + std::to_string(theCount) + " " + Where()
-                       + " does not fit the " + std::to_string(myView.Size()) + " bytes left");
+      ThrowFormatError(std::string(theWhat) + " " + std::to_string(theCount) + " " + Where() + " does not fit the "
+                       + std::to_string(myView.Size()) + " bytes left");
     }
     return static_cast<std::size_t>(theCount);
   }
@@ -325,8 +327,7 @@ void NXRM_OMParser::ReadClassStrings(ClassDescriptor& theClass)
 {
   const std::size_t anOffset = CheckedOffset(theClass.dataOffset, "class data offset");
   Base_ByteView aSection(myPartitionBase + anOffset, myPartitionEnd);
-  LayoutReader aReader(aSection, myPartitionBase, (myLayout->flags & OMLayout::FlagCompact) != 0,
-                       myLayout->bigEndian);
+  LayoutReader aReader(aSection, myPartitionBase, (myLayout->flags & OMLayout::FlagCompact) != 0, myLayout->bigEndian);
   const std::int32_t aFirstCount = aReader.Int32();
   const std::int32_t aSecondCount = aReader.Int32();
   // Each string takes at least its length byte and the byte after the text.
@@ -345,8 +346,7 @@ void NXRM_OMParser::ReadClassStrings(ClassDescriptor& theClass)
       // The length counts the text and one byte after it, which is not part of the string.
       const std::int32_t aLength = aReader.Int32();
       if (aLength < 1) {
-        ThrowFormatError("string length " + std::to_string(aLength) + " in a class data section "
-                         + aReader.Where());
+        ThrowFormatError("string length " + std::to_string(aLength) + " in a class data section " + aReader.Where());
       }
       aList->push_back(aReader.Text(aLength - 1, "a class data string"));
       aReader.Skip(1, "a class data string");
@@ -466,10 +466,10 @@ NXRM_OMParser::ObjectList NXRM_OMParser::ReadObjectTable(Base_ByteView& theView,
   for (std::size_t i = 0; i < anObjectCount; ++i) {
     aBoundaries.push_back(Boundary{CheckedOffset(aReader.Int32(), "object offset"), 0});
   }
-  aBoundaries.push_back(Boundary{CheckedOffset(aLayout.stringTableOffset != 0 ? aLayout.stringTableOffset
-                                                                             : aLayout.externalTableOffset,
-                                               "table offset"),
-                                 2});
+  aBoundaries.push_back(
+    Boundary{CheckedOffset(aLayout.stringTableOffset != 0 ? aLayout.stringTableOffset : aLayout.externalTableOffset,
+                           "table offset"),
+             2});
   for (const ClassDescriptor& aClass : aLayout.classes) {
     if (aClass.dataOffset != 0) {
       aBoundaries.push_back(Boundary{CheckedOffset(aClass.dataOffset, "class data offset"), 1});
@@ -513,8 +513,9 @@ NXRM_OMParser::ObjectList NXRM_OMParser::ReadObjectTable(Base_ByteView& theView,
     }
     const std::size_t aBegin = aBoundaries[aNextBoundary].offset;
     ++aNextBoundary;
-    const std::size_t anEnd = aNextBoundary < aBoundaries.size() ? aBoundaries[aNextBoundary].offset
-                                                                 : static_cast<std::size_t>(myPartitionEnd - myPartitionBase);
+    const std::size_t anEnd = aNextBoundary < aBoundaries.size()
+                                ? aBoundaries[aNextBoundary].offset
+                                : static_cast<std::size_t>(myPartitionEnd - myPartitionBase);
     if (!isDriverKnown) {
       aDriver = aRegistry.Find(MakeDriverKey(*aClass, true));
       isDriverKnown = true;

@@ -31,10 +31,10 @@ public:
   //! One object of the object table, as the object loop needs it.
   struct ObjectEntry
   {
-    std::uint64_t id;                        //!< index in the object table
-    const ClassDescriptor* classDescriptor;  //!< its class-table entry
-    const NXRM_BaseDriver* driver;           //!< its driver, null in missing-driver mode 2
-    Base_ByteView view;                      //!< the object's bytes
+    std::uint64_t id;                       //!< index in the object table
+    const ClassDescriptor* classDescriptor; //!< its class-table entry
+    const NXRM_BaseDriver* driver;          //!< its driver, null in missing-driver mode 2
+    Base_ByteView view;                     //!< the object's bytes
     boost::intrusive_ptr<NXSchema_BaseEntity> object;
   };
   typedef std::vector<ObjectEntry, Base_Allocator<ObjectEntry>> ObjectList;
@@ -81,8 +81,7 @@ private:
   void ReadClassStrings(ClassDescriptor& theClass);
   ObjectList ReadObjectTable(Base_ByteView& theView, NXBase_OMPartition& thePartition);
   void ReadStringTable(const std::uint8_t* theBegin, const std::uint8_t* theEnd);
-  void ReadExternalEntities(const std::uint8_t* theBegin, const std::uint8_t* theEnd,
-                            NXBase_OMPartition& thePartition);
+  void ReadExternalEntities(const std::uint8_t* theBegin, const std::uint8_t* theEnd, NXBase_OMPartition& thePartition);
 
   //! Whether the object run walk passes over the class: no objects of its own, or a sub-object class.
   bool IsPassedOver(const ClassDescriptor& theClass) const;

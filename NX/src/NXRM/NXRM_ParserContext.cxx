@@ -55,7 +55,8 @@ const NXRM_BaseDriver* NXRM_ParserContext::FindDriver(const telva_string& theKey
   return myRegistry ? myRegistry->Find(theKey) : nullptr;
 }
 
-NXRM_ParserContext::NestingScope::NestingScope(const NXRM_ParserContext& theContext) : myContext(theContext)
+NXRM_ParserContext::NestingScope::NestingScope(const NXRM_ParserContext& theContext)
+  : myContext(theContext)
 {
   if (myContext.myNesting >= THE_MAX_NESTING) {
     throw NXBase_Exception(Base_UTF16String("NX: object " + std::to_string(myContext.myObjectId)

@@ -115,8 +115,8 @@ NXRM_ParserHelper::NXRM_ParserHelper(Base_ByteView& theView, const NXRM_ParserCo
 const std::uint8_t* NXRM_ParserHelper::take(std::size_t theCount, const char* theWhat)
 {
   if (myView.Size() < theCount) {
-    ThrowFormatError(std::string("object record ends: ") + theWhat + " needs " + std::to_string(theCount)
-                     + " bytes, " + std::to_string(myView.Size()) + " left");
+    ThrowFormatError(std::string("object record ends: ") + theWhat + " needs " + std::to_string(theCount) + " bytes, "
+                     + std::to_string(myView.Size()) + " left");
   }
   const std::uint8_t* aBytes = myView.Begin();
   myView.Skip(theCount);

@@ -10,9 +10,7 @@ namespace internal {
 
 NXSchema_BaseEntity::~NXSchema_BaseEntity() = default;
 
-void NXSchema_BaseEntity::Accept(NXBase_EntityVisitor&)
-{
-}
+void NXSchema_BaseEntity::Accept(NXBase_EntityVisitor&) {}
 
 void* NXSchema_BaseEntity::operator new(std::size_t theSize)
 {

@@ -30,8 +30,7 @@ public:
   //! Reads next (the whole record of the next element) and then descriptor; no superclass part.
   static void DriverParse(int theVersion, Base_ByteView& theView, NXSchema_BaseEntity* theObject,
                           const NXRM_ParserContext& theContext);
-  static void DriverParseOptAttValue(int, Base_ByteView&, boost::any&, const telva_string&,
-                                     const NXRM_ParserContext&)
+  static void DriverParseOptAttValue(int, Base_ByteView&, boost::any&, const telva_string&, const NXRM_ParserContext&)
   {
   }
   static void DriverParseOptAttValueVLA(int, Base_ByteView&, boost::any&, const telva_string&,

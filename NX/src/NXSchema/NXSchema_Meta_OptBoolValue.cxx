@@ -28,7 +28,7 @@ const char* NXSchema_Meta_OptBoolValue::NXClassName()
 }
 
 void NXSchema_Meta_OptBoolValue::DriverParse(int, Base_ByteView& theView, NXSchema_BaseEntity* theObject,
-                                         const NXRM_ParserContext& theContext)
+                                             const NXRM_ParserContext& theContext)
 {
   ParseAttributePart(theView, theObject, theContext);
   auto& anObject = dynamic_cast<NXSchema_Meta_OptBoolValue&>(*theObject);

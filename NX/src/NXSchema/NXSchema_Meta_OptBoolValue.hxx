@@ -22,8 +22,7 @@ public:
   //! only when that driver gives exactly a bool.
   static void DriverParse(int theVersion, Base_ByteView& theView, NXSchema_BaseEntity* theObject,
                           const NXRM_ParserContext& theContext);
-  static void DriverParseOptAttValue(int, Base_ByteView&, boost::any&, const telva_string&,
-                                     const NXRM_ParserContext&)
+  static void DriverParseOptAttValue(int, Base_ByteView&, boost::any&, const telva_string&, const NXRM_ParserContext&)
   {
   }
   static void DriverParseOptAttValueVLA(int, Base_ByteView&, boost::any&, const telva_string&,

@@ -23,8 +23,7 @@ public:
   //! when that driver gives a vector of doubles.
   static void DriverParse(int theVersion, Base_ByteView& theView, NXSchema_BaseEntity* theObject,
                           const NXRM_ParserContext& theContext);
-  static void DriverParseOptAttValue(int, Base_ByteView&, boost::any&, const telva_string&,
-                                     const NXRM_ParserContext&)
+  static void DriverParseOptAttValue(int, Base_ByteView&, boost::any&, const telva_string&, const NXRM_ParserContext&)
   {
   }
   static void DriverParseOptAttValueVLA(int, Base_ByteView&, boost::any&, const telva_string&,

@@ -27,8 +27,7 @@ public:
   //! becomes alternative 1, a reference alternative 0, anything else leaves the value.
   static void DriverParse(int theVersion, Base_ByteView& theView, NXSchema_BaseEntity* theObject,
                           const NXRM_ParserContext& theContext);
-  static void DriverParseOptAttValue(int, Base_ByteView&, boost::any&, const telva_string&,
-                                     const NXRM_ParserContext&)
+  static void DriverParseOptAttValue(int, Base_ByteView&, boost::any&, const telva_string&, const NXRM_ParserContext&)
   {
   }
   static void DriverParseOptAttValueVLA(int, Base_ByteView&, boost::any&, const telva_string&,

@@ -25,7 +25,8 @@ void NXSchema_Meta_OptPointerValues::DoAccept(NXBase_EntityVisitor& theVisitor)
         }
       }
     } else {
-      for (const auto& aSubObject : boost::get<NXSchema_Vector<boost::intrusive_ptr<NXSchema_Meta_SubObject>>>(values)) {
+      for (const auto& aSubObject :
+           boost::get<NXSchema_Vector<boost::intrusive_ptr<NXSchema_Meta_SubObject>>>(values)) {
         if (aSubObject) {
           aSubObject->Accept(theVisitor);
         }

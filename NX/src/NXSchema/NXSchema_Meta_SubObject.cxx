@@ -5,9 +5,7 @@ namespace internal {
 
 NXSchema_Meta_SubObject::~NXSchema_Meta_SubObject() = default;
 
-void NXSchema_Meta_SubObject::Accept(NXBase_EntityVisitor&)
-{
-}
+void NXSchema_Meta_SubObject::Accept(NXBase_EntityVisitor&) {}
 
 } // namespace internal
 } // namespace telva

@@ -30,8 +30,7 @@ public:
   static void DriverParse(int theVersion, Base_ByteView& theView, NXSchema_BaseEntity* theObject,
                           const NXRM_ParserContext& theContext);
   //! The class knows no optional attribute.
-  static void DriverParseOptAttValue(int, Base_ByteView&, boost::any&, const telva_string&,
-                                     const NXRM_ParserContext&)
+  static void DriverParseOptAttValue(int, Base_ByteView&, boost::any&, const telva_string&, const NXRM_ParserContext&)
   {
   }
   static void DriverParseOptAttValueVLA(int, Base_ByteView&, boost::any&, const telva_string&,

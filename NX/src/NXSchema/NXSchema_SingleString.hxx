@@ -13,7 +13,10 @@ class NXSchema_SingleString : public NXSchema_Strings
 {
 public:
   NXSchema_SingleString() = default;
-  explicit NXSchema_SingleString(telva_string theValue) : value(std::move(theValue)) {}
+  explicit NXSchema_SingleString(telva_string theValue)
+    : value(std::move(theValue))
+  {
+  }
 
   void Accept(NXSchema_StringsVisitor& theVisitor) const override;
 

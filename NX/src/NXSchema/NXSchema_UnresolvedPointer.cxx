@@ -5,9 +5,7 @@ namespace internal {
 
 NXSchema_UnresolvedPointer::~NXSchema_UnresolvedPointer() = default;
 
-void NXSchema_UnresolvedPointer::Accept(NXBase_EntityVisitor&)
-{
-}
+void NXSchema_UnresolvedPointer::Accept(NXBase_EntityVisitor&) {}
 
 } // namespace internal
 } // namespace telva

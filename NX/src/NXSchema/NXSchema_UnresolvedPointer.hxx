@@ -10,7 +10,10 @@ namespace internal {
 class NXSchema_UnresolvedPointer : public NXSchema_BaseEntity
 {
 public:
-  explicit NXSchema_UnresolvedPointer(std::uint64_t theId) : id(theId) {}
+  explicit NXSchema_UnresolvedPointer(std::uint64_t theId)
+    : id(theId)
+  {
+  }
   ~NXSchema_UnresolvedPointer() override;
 
   //! Does nothing.
