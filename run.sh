@@ -10,13 +10,18 @@ inspect=build/release/tools/telva-inspect
 if [ "$#" -eq 0 ]; then
   samples=../shared/samples
   files=()
+  commands=$("$inspect" --help)
   if [ -d "$samples" ]; then
-    for f in "$samples"/nx/robotic-arm-nx10/Robotic_Arm_Assembly.prt "$samples"/creo/vahana-skid-creo3/skid_assem.asm; do
-      [ -f "$f" ] && files+=("$f")
-    done
+    # Only the formats whose reader the tool already has.
+    if grep -q '^  nx ' <<<"$commands"; then
+      f="$samples"/nx/robotic-arm-nx10/Robotic_Arm_Assembly.prt; [ -f "$f" ] && files+=("$f")
+    fi
+    if grep -q '^  creo ' <<<"$commands"; then
+      f="$samples"/creo/vahana-skid-creo3/skid_assem.asm; [ -f "$f" ] && files+=("$f")
+    fi
   fi
   if [ "${#files[@]}" -eq 0 ]; then
-    echo "run: no files given and no sample files found; printing the usage"
+    echo "run: no files given and no sample the tool can read yet; printing the usage"
     "$inspect" --help
     exit 0
   fi

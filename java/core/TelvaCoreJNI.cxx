@@ -2,10 +2,14 @@
 #include <telva/Base_Macros.hxx>
 #include <telva/Base_Reader.hxx>
 #include <telva/Base_UTF16String.hxx>
+#include <telva/ModelData_Model.hxx>
+#include <telva/ModelData_ModelDumper.hxx>
 
 #include <jni.h>
 
 #include <exception>
+#include <limits>
+#include <new>
 
 namespace {
 
@@ -28,6 +32,17 @@ telva::Base_UTF16String FromJava(JNIEnv* theEnv, jstring theText)
   telva::Base_UTF16String aResult(reinterpret_cast<const char16_t*>(aChars), static_cast<std::size_t>(aLength));
   theEnv->ReleaseStringChars(theText, aChars);
   return aResult;
+}
+
+//! Java strings are UTF-16; NewStringUTF would want modified UTF-8, which names from files need not be.
+jstring ToJava(JNIEnv* theEnv, const std::string& theUtf8)
+{
+  const telva::Base_UTF16String aText(theUtf8);
+  if (aText.Length() > std::size_t(std::numeric_limits<jsize>::max())) {
+    ThrowJava(theEnv, "java/lang/RuntimeException", "text too long for a Java string");
+    return nullptr;
+  }
+  return theEnv->NewString(reinterpret_cast<const jchar*>(aText.c_str()), jsize(aText.Length()));
 }
 
 } // namespace
@@ -55,6 +70,65 @@ TELVA_EXPORT JNIEXPORT jboolean JNICALL Java_telva_TelvaCoreJNI_Base_1Reader_1Re
     ThrowJava(jenv, "java/lang/RuntimeException", "unknown error");
   }
   return JNI_FALSE;
+}
+
+TELVA_EXPORT JNIEXPORT jboolean JNICALL Java_telva_TelvaCoreJNI_Base_1Reader_1Transfer(JNIEnv* jenv, jclass,
+                                                                                     jlong jarg1, jobject,
+                                                                                     jlong jarg2, jobject)
+{
+  auto* aReader = reinterpret_cast<telva::Base_Reader*>(jarg1);
+  auto* aModel = reinterpret_cast<telva::ModelData_Model*>(jarg2);
+  if (!aReader) {
+    ThrowJava(jenv, "java/lang/NullPointerException", "telva::Base_Reader reference is null");
+    return JNI_FALSE;
+  }
+  if (!aModel) {
+    ThrowJava(jenv, "java/lang/NullPointerException", "telva::ModelData_Model & reference is null");
+    return JNI_FALSE;
+  }
+  try {
+    return aReader->Transfer(*aModel) ? JNI_TRUE : JNI_FALSE;
+  } catch (const std::exception& anError) {
+    ThrowJava(jenv, "java/lang/RuntimeException", anError.what());
+  } catch (...) {
+    ThrowJava(jenv, "java/lang/RuntimeException", "unknown error");
+  }
+  return JNI_FALSE;
+}
+
+TELVA_EXPORT JNIEXPORT jlong JNICALL Java_telva_TelvaCoreJNI_new_1ModelData_1Model(JNIEnv* jenv, jclass)
+{
+  try {
+    return reinterpret_cast<jlong>(new telva::ModelData_Model());
+  } catch (const std::bad_alloc&) {
+    ThrowJava(jenv, "java/lang/OutOfMemoryError", "out of memory");
+  } catch (const std::exception& anError) {
+    ThrowJava(jenv, "java/lang/RuntimeException", anError.what());
+  }
+  return 0;
+}
+
+TELVA_EXPORT JNIEXPORT void JNICALL Java_telva_TelvaCoreJNI_delete_1ModelData_1Model(JNIEnv*, jclass, jlong jarg1)
+{
+  delete reinterpret_cast<telva::ModelData_Model*>(jarg1);
+}
+
+TELVA_EXPORT JNIEXPORT jstring JNICALL Java_telva_TelvaCoreJNI_ModelData_1Model_1Dump(JNIEnv* jenv, jclass,
+                                                                                    jlong jarg1, jobject)
+{
+  const auto* aModel = reinterpret_cast<const telva::ModelData_Model*>(jarg1);
+  if (!aModel) {
+    ThrowJava(jenv, "java/lang/NullPointerException", "telva::ModelData_Model & reference is null");
+    return nullptr;
+  }
+  try {
+    return ToJava(jenv, telva::ModelData_ModelDumper::Dump(*aModel));
+  } catch (const std::exception& anError) {
+    ThrowJava(jenv, "java/lang/RuntimeException", anError.what());
+  } catch (...) {
+    ThrowJava(jenv, "java/lang/RuntimeException", "unknown error");
+  }
+  return nullptr;
 }
 
 } // extern "C"

@@ -31,7 +31,6 @@ private:
 
 private:
   Base_ProgressStatus myStatus;
-  Base_ProgressScope* myParent;
   double myStart;    //!< absolute start of this scope's share
   double myExtent;   //!< absolute size of this scope's share
   double myFrom = 0.0;

@@ -6,7 +6,6 @@ namespace telva {
 
 Base_ProgressScope::Base_ProgressScope(Base_ProgressStatus& theStatus, float theWeight)
   : myStatus(theStatus)
-  , myParent(nullptr)
   , myStart(theStatus.Value())
   , myExtent(std::max(0.0, std::min<double>(theWeight, 100.0 - theStatus.Value())))
 {
@@ -14,7 +13,6 @@ Base_ProgressScope::Base_ProgressScope(Base_ProgressStatus& theStatus, float the
 
 Base_ProgressScope::Base_ProgressScope(Base_ProgressScope& theParent, float theWeight)
   : myStatus(theParent.myStatus)
-  , myParent(&theParent)
 {
   const double aLength = theParent.myTo - theParent.myFrom;
   const double aLocalStart = theParent.myNextChild;

@@ -26,9 +26,6 @@ public:
   //! when the file has no such stream.
   std::uint32_t ReadVersion() const override;
 
-  //! The compound file reader.
-  const NativeTools_CFBFReader& Reader() const { return *myReader; }
-
 private:
   std::unique_ptr<NativeTools_CFBFReader> myReader;
 };

@@ -83,7 +83,7 @@ std::uint32_t NXRM_SPLMStorage::ReadVersion() const
   return ReadVersionHeader(aView);
 }
 
-boost::optional<NXRM_SPLMStorage::StreamEntry> NXRM_SPLMStorage::ReadDirectoryEntry(Base_ByteView& theView)
+boost::optional<NXRM_SPLMStorage::StreamEntry> NXRM_SPLMStorage::ReadSPLMDirectoryEntry(Base_ByteView& theView)
 {
   const std::uint32_t aLength = ReadU32(theView);
   if (theView.Size() < aLength) {
@@ -106,7 +106,7 @@ boost::optional<NXRM_SPLMStorage::StreamEntry> NXRM_SPLMStorage::ReadDirectoryEn
   return anEntry;
 }
 
-void NXRM_SPLMStorage::ReadDirectory(Base_ByteView& theView, StreamEntryList& theEntries)
+void NXRM_SPLMStorage::ReadSPLMDirectory(Base_ByteView& theView, StreamEntryList& theEntries)
 {
   const std::uint32_t aCount = ReadU32(theView);
   // Every entry takes at least THE_MIN_ENTRY_SIZE bytes, so a larger count cannot be real.
@@ -114,7 +114,7 @@ void NXRM_SPLMStorage::ReadDirectory(Base_ByteView& theView, StreamEntryList& th
     ThrowUnexpectedFormat();
   }
   for (std::uint32_t i = 0; i < aCount; ++i) {
-    if (auto anEntry = ReadDirectoryEntry(theView)) {
+    if (auto anEntry = ReadSPLMDirectoryEntry(theView)) {
       theEntries.push_back(std::move(*anEntry));
     }
   }
@@ -134,7 +134,7 @@ std::unique_ptr<NXRM_SPLMStorage> NXRM_SPLMStorage::Create(const boost::iostream
   aView.Skip(THE_FIRST_DIRECTORY_TAG);
   SkipChecked(aView, NXBase_HiddenTexts::FirstDirectoryTag.size());
   StreamEntryList anEntries;
-  ReadDirectory(aView, anEntries);
+  ReadSPLMDirectory(aView, anEntries);
 
   if (aView.Size() < 2) {
     ThrowUnexpectedFormat();
@@ -153,7 +153,7 @@ std::unique_ptr<NXRM_SPLMStorage> NXRM_SPLMStorage::Create(const boost::iostream
     }
     Base_ByteView aSecond(aData + aSecondOffset, aSize - static_cast<std::size_t>(aSecondOffset));
     SkipChecked(aSecond, NXBase_HiddenTexts::SecondDirectoryTag.size());
-    ReadDirectory(aSecond, anEntries);
+    ReadSPLMDirectory(aSecond, anEntries);
   }
 
   StreamMap aStreams;

@@ -48,9 +48,9 @@ public:
   //! the file raise BaseError_UnexpectedFormat ("NX").
   static std::unique_ptr<NXRM_SPLMStorage> Create(const boost::iostreams::mapped_file_source& theFile);
   //! Reads one directory (a count, then its entries) and appends its stream entries.
-  static void ReadDirectory(Base_ByteView& theView, StreamEntryList& theEntries);
+  static void ReadSPLMDirectory(Base_ByteView& theView, StreamEntryList& theEntries);
   //! Reads one directory entry: a stream entry, or nothing for an entry naming a folder of the container.
-  static boost::optional<StreamEntry> ReadDirectoryEntry(Base_ByteView& theView);
+  static boost::optional<StreamEntry> ReadSPLMDirectoryEntry(Base_ByteView& theView);
 
 private:
   StreamMap myStreams;

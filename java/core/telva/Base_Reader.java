@@ -21,4 +21,8 @@ public class Base_Reader {
   public boolean ReadFile(String thePath) {
     return TelvaCoreJNI.Base_Reader_ReadFile(swigCPtr, this, thePath);
   }
+
+  public boolean Transfer(ModelData_Model theModel) {
+    return TelvaCoreJNI.Base_Reader_Transfer(swigCPtr, this, ModelData_Model.getCPtr(theModel), theModel);
+  }
 }

@@ -1,0 +1,96 @@
+#include <CreoImpl_Reader.hxx>
+
+#include <CreoBase_Model.hxx>
+#include <CreoBase_ModelBuilder.hxx>
+#include <CreoImpl_FileKeys.hxx>
+#include <CreoModelG_StructuredAssemblyModel.hxx>
+#include <CreoRM_Parser.hxx>
+
+#include <telva/Base_Helper.hxx>
+
+namespace telva {
+namespace internal {
+
+CreoImpl_Reader::CreoImpl_Reader(std::shared_ptr<const CreoBase_ModelBuilder> theBuilder)
+  : myBuilder(theBuilder ? std::move(theBuilder) : std::make_shared<const CreoBase_ModelBuilder>())
+{
+  Base_Helper::InitStatic();
+}
+
+CreoImpl_Reader::~CreoImpl_Reader() = default;
+
+bool CreoImpl_Reader::ReadFile(const Base_UTF16String& thePath)
+{
+  myModelSet.Clear();
+  return ReadModelWithMembers(thePath, thePath, 0);
+}
+
+bool CreoImpl_Reader::ReadModelWithMembers(const Base_UTF16String& thePath, const Base_UTF16String& theKeyPath,
+                                           int theDepth)
+{
+  const telva_string aKey = ModelKeyFromPath(theKeyPath);
+  if (aKey.empty()) {
+    return false;
+  }
+  CreoRM_Parser aParser(ProgressStatus(), *myBuilder);
+  const std::shared_ptr<CreoBase_Model> aModel = ParseWithStandardSections(aParser, thePath);
+  if (!aModel) {
+    return false;
+  }
+  aModel->SetName(aKey);
+  const std::shared_ptr<CreoModelG_BaseStructuredModel> aStructured = myBuilder->BuildStructuredModel(aModel);
+  if (!aStructured) {
+    return false;
+  }
+  myModelSet.AddModel(aStructured);
+  if (aModel->Kind() == 1) {
+    if (auto anAssembly = std::dynamic_pointer_cast<const CreoModelG_StructuredAssemblyModel>(aStructured)) {
+      ReadAssemblyMembers(*anAssembly, thePath, theDepth);
+    }
+  }
+  return !myModelSet.IsEmpty();
+}
+
+void CreoImpl_Reader::ReadAssemblyMembers(const CreoModelG_StructuredAssemblyModel& theAssembly,
+                                          const Base_UTF16String& thePath, int theDepth)
+{
+  if (theDepth >= THE_MAX_ASSEMBLY_DEPTH) {
+    return;
+  }
+  for (const auto& aRecord : theAssembly.Members) {
+    const boost::intrusive_ptr<CreoSchema_Member>& aMember = aRecord.second.Member();
+    if (!aMember) {
+      continue;
+    }
+    const telva_string aFileName = MemberFileName(aMember->name, aMember->type);
+    if (aFileName.empty() || myModelSet.FindModel(aFileName)) {
+      continue;
+    }
+    const CreoImpl_MemberFile aFile = FindMemberFile(thePath, aFileName);
+    // A file found under another key (bolt.prt2 for bolt.prt) is read once too: an assembly that finds
+    // itself that way would otherwise recurse without end.
+    const telva_string aKey = ModelKeyFromPath(aFile.KeyPath);
+    if (aKey.empty() || myModelSet.FindModel(aKey)) {
+      continue;
+    }
+    ReadModelWithMembers(aFile.Path, aFile.KeyPath, theDepth + 1);
+  }
+}
+
+bool CreoImpl_Reader::Transfer(ModelData_Model& theModel)
+{
+  if (myModelSet.IsEmpty()) {
+    return false;
+  }
+  return TransferModels(theModel);
+}
+
+bool CreoImpl_Reader::TransferModels(ModelData_Model&)
+{
+  // The document model and the product-structure conversion are not part of this library yet: nothing
+  // can be transferred.
+  return false;
+}
+
+} // namespace internal
+} // namespace telva

@@ -1,0 +1,44 @@
+#include <CreoRD_ByteCursor.hxx>
+
+#include <CreoRD_InvalidSource.hxx>
+
+#include <sstream>
+
+namespace telva {
+namespace internal {
+
+CreoRD_ByteCursor::CreoRD_ByteCursor(const std::uint8_t* theBegin, const std::uint8_t* theEnd)
+  : myBegin(theBegin), myPosition(theBegin), myEnd(theEnd), myElementBudget(THE_MIN_ELEMENT_BUDGET)
+{
+  const std::size_t aSize = static_cast<std::size_t>(theEnd - theBegin);
+  myElementBudget += aSize * THE_ELEMENTS_PER_BYTE;
+}
+
+void CreoRD_ByteCursor::ChargeElements(std::size_t theCount)
+{
+  if (theCount > myElementBudget) {
+    std::ostringstream aText;
+    aText << "Array of " << theCount << " elements exceeds what the payload can hold, at offset 0x" << std::hex
+          << Offset();
+    ThrowInvalidSource(aText.str());
+  }
+  myElementBudget -= theCount;
+}
+
+void CreoRD_ByteCursor::Fail(const char* theMessage) const
+{
+  std::ostringstream aText;
+  aText << theMessage << " at offset 0x" << std::hex << Offset();
+  ThrowInvalidSource(aText.str());
+}
+
+void CreoRD_ByteCursor::ThrowPastEnd(std::size_t theWanted) const
+{
+  std::ostringstream aText;
+  aText << "Unexpected end of payload at offset 0x" << std::hex << Offset() << std::dec << " (" << theWanted
+        << " bytes wanted, " << Remaining() << " left)";
+  ThrowInvalidSource(aText.str());
+}
+
+} // namespace internal
+} // namespace telva

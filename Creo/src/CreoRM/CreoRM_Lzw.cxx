@@ -1,0 +1,178 @@
+#include <CreoRM_Lzw.hxx>
+
+#include <CreoBase_Texts.hxx>
+#include <CreoRD_InvalidSource.hxx>
+
+#include <algorithm>
+#include <sstream>
+
+namespace telva {
+namespace internal {
+
+namespace {
+
+constexpr unsigned THE_MAX_WIDTH = 16;
+constexpr std::size_t THE_HEADER_SIZE = 3;
+
+[[noreturn]] void Throw(const char* theMessage)
+{
+  ThrowInvalidSource(std::string(theMessage));
+}
+
+//! Reads codes least significant bit first, in groups that start at a byte.
+class CodeReader
+{
+public:
+  CodeReader(const std::uint8_t* theBegin, const std::uint8_t* theEnd)
+    : myEnd(theEnd), myByte(theBegin), myGroupStart(theBegin)
+  {
+  }
+
+  //! Whether a whole code of theWidth bits is left.
+  bool HasCode(unsigned theWidth) const
+  {
+    if (myByte >= myEnd) {
+      return false;
+    }
+    const std::uint64_t aBits = std::uint64_t(myEnd - myByte) * 8 - myBit;
+    return aBits >= theWidth;
+  }
+
+  std::uint32_t Read(unsigned theWidth)
+  {
+    std::uint32_t aCode = 0;
+    unsigned aTaken = 0;
+    while (aTaken < theWidth) {
+      const unsigned aAvailable = 8 - myBit;
+      const unsigned aCount = std::min(aAvailable, theWidth - aTaken);
+      const std::uint32_t aBits = (std::uint32_t(*myByte) >> myBit) & ((1u << aCount) - 1u);
+      aCode |= aBits << aTaken;
+      aTaken += aCount;
+      myBit += aCount;
+      if (myBit == 8) {
+        myBit = 0;
+        ++myByte;
+      }
+    }
+    return aCode;
+  }
+
+  //! Moves to the start of the next group of theWidth bytes, counted from the current group's start;
+  //! that byte starts a new group. The position never passes the end.
+  void NextGroup(unsigned theWidth)
+  {
+    std::size_t aUsed = static_cast<std::size_t>(myByte - myGroupStart) + (myBit > 0 ? 1 : 0);
+    const std::size_t aRest = aUsed % theWidth;
+    if (aRest != 0) {
+      aUsed += theWidth - aRest;
+    }
+    const std::size_t aLeft = static_cast<std::size_t>(myEnd - myGroupStart);
+    myByte = myGroupStart + std::min(aUsed, aLeft);
+    myBit = 0;
+    myGroupStart = myByte;
+  }
+
+private:
+  const std::uint8_t* myEnd;
+  const std::uint8_t* myByte;
+  const std::uint8_t* myGroupStart;
+  unsigned myBit = 0;
+};
+
+} // namespace
+
+CreoRM_ByteVector DecompressLzw(const std::uint8_t* theBegin, const std::uint8_t* theEnd,
+                                std::uint64_t theUnpackedSize)
+{
+  const std::size_t aSize = static_cast<std::size_t>(theEnd - theBegin);
+  if (aSize < 5) {
+    Throw(CreoBase_Texts::LzwTooShort);
+  }
+  if (theBegin[0] != 0x1F || theBegin[1] != 0x9D) {
+    Throw(CreoBase_Texts::LzwBadMagic);
+  }
+  const std::uint8_t aFlags = theBegin[2];
+  if (aFlags & 0x80) {
+    Throw(CreoBase_Texts::LzwBlockMode);
+  }
+  const unsigned aMaxWidth = aFlags & 0x1F;
+  if (aMaxWidth < 9 || aMaxWidth > THE_MAX_WIDTH) {
+    Throw(CreoBase_Texts::LzwBadWidth);
+  }
+  const std::uint64_t aLimit =
+    std::min<std::uint64_t>(theUnpackedSize, std::max<std::uint64_t>(THE_MIN_LZW_OUTPUT,
+                                                                      std::uint64_t(aSize) * THE_MAX_LZW_EXPANSION));
+
+  CreoRM_ByteVector anOutput;
+  // The declared size is a claim: reserve what a typical ratio gives and grow from there.
+  anOutput.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(aLimit, std::uint64_t(aSize) * 32)));
+
+  const std::size_t aMaxEntries = std::size_t(1) << aMaxWidth;
+  std::vector<std::uint8_t> aChars(aMaxEntries);
+  std::vector<std::uint16_t> aPrefixes(aMaxEntries);
+  std::vector<std::uint8_t> aStack(aMaxEntries);
+  for (std::size_t i = 0; i < 256; ++i) {
+    aChars[i] = static_cast<std::uint8_t>(i);
+  }
+  std::size_t aDictionarySize = 256;
+
+  auto anAppend = [&](std::uint8_t theByte) {
+    if (anOutput.size() >= aLimit) {
+      std::ostringstream aText;
+      aText << "LZW stream decodes to more than the " << aLimit << " bytes it may hold";
+      ThrowInvalidSource(aText.str());
+    }
+    anOutput.push_back(theByte);
+  };
+
+  CodeReader aReader(theBegin + THE_HEADER_SIZE, theEnd);
+  unsigned aWidth = 9;
+  std::size_t aThreshold = (std::size_t(1) << aWidth) - 1;
+
+  std::uint32_t aPrevious = aReader.Read(aWidth);
+  if (aPrevious >= 256) {
+    Throw(CreoBase_Texts::LzwBadFirstCode);
+  }
+  std::uint8_t aFirstByte = static_cast<std::uint8_t>(aPrevious);
+  anAppend(aFirstByte);
+
+  while (aReader.HasCode(aWidth)) {
+    const std::uint32_t aCode = aReader.Read(aWidth);
+    if (aCode > aDictionarySize) {
+      Throw(CreoBase_Texts::LzwBadCode);
+    }
+    // Walk the string back to its first byte; the stack holds it reversed.
+    std::size_t aDepth = 0;
+    std::uint32_t aWalk = aCode;
+    if (aCode == aDictionarySize) {
+      // The code being defined: the previous string and its own first byte.
+      aStack[aDepth++] = aFirstByte;
+      aWalk = aPrevious;
+    }
+    while (aWalk >= 256) {
+      aStack[aDepth++] = aChars[aWalk];
+      aWalk = aPrefixes[aWalk];
+    }
+    aStack[aDepth++] = static_cast<std::uint8_t>(aWalk);
+    aFirstByte = static_cast<std::uint8_t>(aWalk);
+    while (aDepth > 0) {
+      anAppend(aStack[--aDepth]);
+    }
+
+    if (aDictionarySize < aMaxEntries) {
+      aPrefixes[aDictionarySize] = static_cast<std::uint16_t>(aPrevious);
+      aChars[aDictionarySize] = aFirstByte;
+      ++aDictionarySize;
+    }
+    if (aDictionarySize - 1 == aThreshold && aWidth < aMaxWidth) {
+      aReader.NextGroup(aWidth);
+      ++aWidth;
+      aThreshold = (std::size_t(1) << aWidth) - 1;
+    }
+    aPrevious = aCode;
+  }
+  return anOutput;
+}
+
+} // namespace internal
+} // namespace telva

@@ -1,0 +1,29 @@
+#ifndef _CreoRM_Lzw_HeaderFile
+#define _CreoRM_Lzw_HeaderFile
+
+#include <telva/Base_Allocator.hxx>
+
+#include <cstdint>
+#include <vector>
+
+namespace telva {
+namespace internal {
+
+typedef std::vector<std::uint8_t, Base_Allocator<std::uint8_t>> CreoRM_ByteVector;
+
+//! A declared unpacked size may exceed the compressed payload at most this many times: far above what
+//! real sections reach, and it keeps a small file from claiming gigabytes.
+constexpr std::uint64_t THE_MAX_LZW_EXPANSION = 1024;
+//! Output every stream may have whatever its size.
+constexpr std::uint64_t THE_MIN_LZW_OUTPUT = 1 << 20;
+
+//! Decompresses an LZW payload in the format of the compress utility without block mode (no clear
+//! code). The output is capped by theUnpackedSize (itself bounded by the payload's size): a stream that
+//! decodes to more is malformed. Every error raises CreoRD_InvalidSource.
+CreoRM_ByteVector DecompressLzw(const std::uint8_t* theBegin, const std::uint8_t* theEnd,
+                                std::uint64_t theUnpackedSize);
+
+} // namespace internal
+} // namespace telva
+
+#endif

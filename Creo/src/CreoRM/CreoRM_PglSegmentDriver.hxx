@@ -1,0 +1,33 @@
+#ifndef _CreoRM_PglSegmentDriver_HeaderFile
+#define _CreoRM_PglSegmentDriver_HeaderFile
+
+#include <CreoRM_EntityDriver.hxx>
+#include <CreoRM_FieldCursor.hxx>
+#include <CreoSchema_PglSegment.hxx>
+
+namespace telva {
+namespace internal {
+
+template <>
+std::int32_t CreoRM_EntityDriver<CreoSchema_PglSegment>::GetId(const CreoRD_SingleEntityEntry& theEntry) const;
+
+template <>
+void CreoRM_EntityDriver<CreoSchema_PglSegment>::Fill(const CreoRD_SingleEntityEntry& theEntry,
+                                                      boost::intrusive_ptr<CreoSchema_Entity>& theEntity,
+                                                      const CreoRM_FillContext& theContext) const;
+
+//! Driver of CreoSchema_PglSegment (registry key "pgl_segment"); every entry gives an entity without an id.
+class CreoRM_PglSegmentDriver : public CreoRM_EntityDriver<CreoSchema_PglSegment>
+{
+public:
+  boost::intrusive_ptr<CreoSchema_Entity> Read(const CreoRD_SingleEntityEntry& theEntry,
+                                               CreoBase_Model& theModel) const override;
+
+  //! The field names in the order Fill reads them.
+  static const CreoRM_FieldNameList FieldNames;
+};
+
+} // namespace internal
+} // namespace telva
+
+#endif

@@ -1,0 +1,25 @@
+#ifndef _CreoSchema_SolidBasBasData_HeaderFile
+#define _CreoSchema_SolidBasBasData_HeaderFile
+
+#include <CreoSchema_Entity.hxx>
+
+namespace telva {
+namespace internal {
+
+//! Solid data holding the part's accuracy.
+class CreoSchema_SolidBasBasData : public CreoSchema_Entity
+{
+public:
+  CreoSchema_SolidBasBasData();
+  ~CreoSchema_SolidBasBasData() override;
+
+  void Accept(CreoBase_EntityVisitor& theVisitor) override;
+
+  //! Accuracy of the part; 0.0 means not given.
+  double rel_part_eps;
+};
+
+} // namespace internal
+} // namespace telva
+
+#endif

@@ -1,0 +1,211 @@
+#include <CreoBase_Model.hxx>
+#include <CreoBase_ModelBuilder.hxx>
+#include <CreoImpl_FileKeys.hxx>
+#include <CreoImpl_Reader.hxx>
+#include <CreoModelG_StructuredAssemblyModel.hxx>
+#include <CreoRD_ValueEntry.hxx>
+#include <CreoRM_ParsedSections.hxx>
+
+#include "CreoTestSupport.hxx"
+
+#include <telva/Creo_Reader.hxx>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <mutex>
+
+using namespace telva;
+using namespace telva::internal;
+using CreoTest::B;
+using CreoTest::Bytes;
+
+namespace {
+
+//! Stands in for the entity schema and the model generation: the members of an assembly are the
+//! (type, name) value pairs under the root of its "NeuAsmSld" section.
+class MemberListBuilder : public CreoBase_ModelBuilder
+{
+public:
+  std::shared_ptr<CreoBase_Model> BuildModelFromSections(Base_ProgressStatus& theProgress,
+                                                         const ParsedSections& theSections) const override
+  {
+    std::shared_ptr<CreoBase_Model> aModel = CreoBase_ModelBuilder::BuildModelFromSections(theProgress, theSections);
+    auto& aMembers = myMembers[aModel.get()];
+    for (const auto& aSection : theSections.sections) {
+      const auto& aChildren = aSection.second->Children();
+      for (std::size_t i = 0; i + 1 < aChildren.size(); i += 2) {
+        aMembers.emplace_back(dynamic_cast<const CreoRD_ValueEntry<int>&>(aChildren[i]).Value(),
+                              dynamic_cast<const CreoRD_ValueEntry<telva_string>&>(aChildren[i + 1]).Value());
+      }
+    }
+    return aModel;
+  }
+
+  std::shared_ptr<CreoModelG_BaseStructuredModel> BuildStructuredModel(
+    const std::shared_ptr<CreoBase_Model>& theModel) const override
+  {
+    Built.push_back(theModel->Name());
+    std::shared_ptr<CreoModelG_BaseStructuredModel> aResult = CreoBase_ModelBuilder::BuildStructuredModel(theModel);
+    if (auto anAssembly = std::dynamic_pointer_cast<CreoModelG_StructuredAssemblyModel>(aResult)) {
+      std::int32_t anId = 1;
+      for (const auto& aMember : myMembers[theModel.get()]) {
+        boost::intrusive_ptr<CreoSchema_Member> anEntity(new CreoSchema_Member());
+        anEntity->type = aMember.first;
+        anEntity->name = aMember.second;
+        anAssembly->Members.emplace(anId++, CreoModelG_MemberRecord(anEntity));
+      }
+    }
+    return aResult;
+  }
+
+  mutable std::vector<telva_string> Built;
+
+private:
+  mutable std::map<const CreoBase_Model*, std::vector<std::pair<int, telva_string>>> myMembers;
+};
+
+//! A Creo file whose "NeuAsmSld" root lists the members.
+Bytes CreoFile(const std::string& theWord, const std::vector<std::pair<int, std::string>>& theMembers = {})
+{
+  Bytes aPayload = B({0xE0, 0x00}) + "NeuAsmSld" + '\0' + B({0x01});
+  for (const auto& aMember : theMembers) {
+    aPayload += B({0xE0, 0x01}) + "type" + '\0' + B({aMember.first});
+    aPayload += B({0xE0, 0x03}) + "name" + '\0' + aMember.second + '\0';
+  }
+  CreoTest::FileBuilder aBuilder;
+  aBuilder.Word = theWord;
+  aBuilder.Sections = {{"NeuAsmSld", aPayload, true, 9}};
+  return aBuilder.Build();
+}
+
+std::string Key(const char* thePath)
+{
+  const telva_string aKey = ModelKeyFromPath(Base_UTF16String(thePath));
+  return std::string(aKey.begin(), aKey.end());
+}
+
+std::string Name(const Base_UTF16String& thePath)
+{
+  return boost::filesystem::path(thePath.ToStdString()).filename().string();
+}
+
+} // namespace
+
+TEST(CreoImpl_FileKeys, KeysAndMemberFileNames)
+{
+  EXPECT_EQ(Key("/d/bolt.prt.3"), "bolt.prt");
+  EXPECT_EQ(Key("/d/bolt.prt"), "bolt.prt");
+  EXPECT_EQ(Key("/d/bolt"), "");
+  EXPECT_EQ(Key("/d/Top.ASM.2"), "Top.ASM");
+  EXPECT_EQ(Key("x.asm.12"), "x.asm");
+
+  EXPECT_EQ(MemberFileName("Sub", 1), "sub.asm");
+  EXPECT_EQ(MemberFileName("Bolt", 2), "bolt.prt");
+  EXPECT_EQ(MemberFileName("Sub", 7), "sub.unknown");
+  EXPECT_EQ(MemberFileName("", 2), "");
+  // Member names never lead out of the assembly's folder.
+  for (const char* aName : {"../evil", "a/b", "a\\b", "/etc/passwd", "..", "x..y"}) {
+    EXPECT_EQ(MemberFileName(aName, 2), "") << aName;
+  }
+}
+
+TEST(CreoImpl_FileKeys, MemberFileSearch)
+{
+  CreoTest::TempDir aDir;
+  const Base_UTF16String anAssembly((aDir.Path() / "top.asm.1").string());
+  for (const char* aName : {"bolt.prt.1", "bolt.prt.2", "bolt.prt.10", "NUT.PRT.3", "nut.prt.1", "washer.prt",
+                            "washer.prt.bak"}) {
+    aDir.Write(aName, "x");
+  }
+  EXPECT_EQ(Name(FindMemberFile(anAssembly, "bolt.prt").Path), "bolt.prt.2");
+  EXPECT_EQ(Name(FindMemberFile(anAssembly, "washer.prt").Path), "washer.prt.bak");
+  EXPECT_TRUE(FindMemberFile(anAssembly, "screw.prt").Path.IsEmpty());
+  EXPECT_TRUE(FindMemberFile(anAssembly, "").Path.IsEmpty());
+  // Compared lower-cased, opened under the real name; the key comes from the lower-cased name.
+  const CreoImpl_MemberFile aNut = FindMemberFile(anAssembly, "nut.prt");
+  EXPECT_EQ(Name(aNut.Path), "NUT.PRT.3");
+  EXPECT_EQ(Name(aNut.KeyPath), "nut.prt.3");
+  EXPECT_TRUE(boost::filesystem::exists(aNut.Path.ToStdString()));
+
+  // A listing error leaves the search.
+  EXPECT_THROW(FindMemberFile(Base_UTF16String((aDir.Path() / "no-folder" / "a.asm").string()), "bolt.prt"),
+               boost::filesystem::filesystem_error);
+}
+
+TEST(CreoImpl_Reader, ReadsAnAssemblyWithItsMembersOnce)
+{
+  CreoTest::TempDir aDir;
+  aDir.Write("top.asm.2", CreoFile("ASSEMBLY", {{2, "Bolt"}, {2, "bolt"}, {1, "Sub"}, {1, "Top"}, {2, "../top"},
+                                                {2, "Missing"}}));
+  aDir.Write("BOLT.PRT.3", CreoFile("PART"));
+  aDir.Write("bolt.prt.1", CreoFile("PART"));
+  aDir.Write("sub.asm", CreoFile("ASSEMBLY", {{2, "BOLT"}, {1, "sub"}}));
+  aDir.Write("drawing.prt", CreoFile("DRAWING"));
+
+  auto aBuilder = std::make_shared<MemberListBuilder>();
+  CreoImpl_Reader aReader(aBuilder);
+  ASSERT_TRUE(aReader.ReadFile(Base_UTF16String((aDir.Path() / "top.asm.2").string())));
+  // Members come in the member map's order; each file once.
+  std::vector<telva_string> aBuilt = aBuilder->Built;
+  std::sort(aBuilt.begin() + 1, aBuilt.end());
+  EXPECT_EQ(aBuilt, (std::vector<telva_string>{"top.asm", "bolt.prt", "sub.asm"}));
+  EXPECT_EQ(aReader.ModelSet().Models().size(), 3u);
+  EXPECT_EQ(aReader.ModelSet().Root()->Name, "top.asm");
+  CreoSchema_Member aMember;
+  aMember.type = 2;
+  aMember.name = "BOLT";
+  EXPECT_TRUE(aReader.ModelSet().FindMemberModel(aMember));
+
+  // A second read forgets the first; a file of neither kind gives nothing.
+  ASSERT_TRUE(aReader.ReadFile(Base_UTF16String((aDir.Path() / "bolt.prt.1").string())));
+  EXPECT_EQ(aReader.ModelSet().Models().size(), 1u);
+  EXPECT_FALSE(aReader.ReadFile(Base_UTF16String((aDir.Path() / "drawing.prt").string())));
+  EXPECT_TRUE(aReader.ModelSet().IsEmpty());
+  EXPECT_FALSE(aReader.ReadFile(Base_UTF16String((aDir.Path() / "noextension").string())));
+}
+
+TEST(CreoImpl_Reader, MemberFoundUnderAnotherKeyIsReadOnce)
+{
+  // ring.asmx names the member ring.asm, which only ring.asmx itself begins with.
+  CreoTest::TempDir aDir;
+  aDir.Write("ring.asmx", CreoFile("ASSEMBLY", {{1, "ring"}}));
+  auto aBuilder = std::make_shared<MemberListBuilder>();
+  CreoImpl_Reader aReader(aBuilder);
+  EXPECT_TRUE(aReader.ReadFile(Base_UTF16String((aDir.Path() / "ring.asmx").string())));
+  EXPECT_EQ(aBuilder->Built.size(), 1u);
+}
+
+TEST(CreoImpl_Reader, AssemblyWithoutFolderSearchesTheWorkingFolder)
+{
+  CreoTest::TempDir aDir;
+  aDir.Write("top.asm", CreoFile("ASSEMBLY", {{2, "part"}}));
+  aDir.Write("part.prt.4", CreoFile("PART"));
+  const boost::filesystem::path aPrevious = boost::filesystem::current_path();
+  boost::filesystem::current_path(aDir.Path());
+  auto aBuilder = std::make_shared<MemberListBuilder>();
+  CreoImpl_Reader aReader(aBuilder);
+  const bool aRead = aReader.ReadFile(Base_UTF16String("top.asm"));
+  boost::filesystem::current_path(aPrevious);
+  EXPECT_TRUE(aRead);
+  EXPECT_EQ(aBuilder->Built, (std::vector<telva_string>{"top.asm", "part.prt"}));
+}
+
+TEST(Creo_Reader, PublicReaderReadsRealFiles)
+{
+  Creo_Reader aReader;
+  Creo_ReaderParameters aParameters;
+  aParameters.SetShapeHealing(true);
+  aReader.SetParameters(aParameters);
+  EXPECT_TRUE(aReader.Parameters().ShapeHealing());
+  EXPECT_NE(aReader.Parameters().Impl(), aParameters.Impl());
+
+  const boost::filesystem::path aSample =
+    boost::filesystem::path(TELVA_SAMPLES_DIR) / "creo" / "vahana-skid-creo3" / "skid_assem.asm";
+  if (!boost::filesystem::exists(aSample)) {
+    GTEST_SKIP() << "the Creo sample files are absent";
+  }
+  EXPECT_TRUE(aReader.ReadFile(Base_UTF16String(aSample.string())));
+  EXPECT_FALSE(aReader.ReadFile(Base_UTF16String(
+    (boost::filesystem::path(TELVA_SAMPLES_DIR) / "creo" / "equiso-proe2001-wf5" / "rj.prt.1").string())));
+}

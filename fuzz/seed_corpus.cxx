@@ -1,0 +1,121 @@
+// telva-fuzz-seed SAMPLES OUT: cuts seed inputs for every fuzz target out of the real sample files:
+// whole files, and the partitions and section payloads inside them. Kept out of the repository.
+#include <CreoRM_Lzw.hxx>
+#include <CreoRM_Parser.hxx>
+#include <CreoRM_SectionRecord.hxx>
+#include <telva/Base_ByteView.hxx>
+
+#include <boost/filesystem.hpp>
+#include <boost/iostreams/device/mapped_file.hpp>
+
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <string>
+
+namespace fs = boost::filesystem;
+using namespace telva::internal;
+
+namespace {
+
+//! Seeds larger than this slow every run down more than they add.
+constexpr std::size_t THE_MAX_SEED = 256 * 1024;
+//! Seeds per target.
+constexpr std::size_t THE_MAX_SEEDS = 400;
+
+class SeedWriter
+{
+public:
+  explicit SeedWriter(const fs::path& theOut) : myOut(theOut) {}
+
+  void Write(const std::string& theTarget, const std::string& theName, const void* theData, std::size_t theSize)
+  {
+    if (theSize > THE_MAX_SEED || myCounts[theTarget] >= THE_MAX_SEEDS) {
+      return;
+    }
+    const fs::path aDir = myOut / theTarget;
+    fs::create_directories(aDir);
+    std::string aName = theName;
+    for (char& aChar : aName) {
+      if (aChar == '/' || aChar == ' ') {
+        aChar = '_';
+      }
+    }
+    std::ofstream aFile((aDir / aName).string(), std::ios::binary);
+    aFile.write(static_cast<const char*>(theData), static_cast<std::streamsize>(theSize));
+    ++myCounts[theTarget];
+  }
+
+  void Report() const
+  {
+    for (const auto& aCount : myCounts) {
+      std::cout << "seeds " << aCount.first << " " << aCount.second << "\n";
+    }
+  }
+
+private:
+  fs::path myOut;
+  std::map<std::string, std::size_t> myCounts;
+};
+
+void SeedCreo(const fs::path& theFile, SeedWriter& theWriter)
+{
+  boost::iostreams::mapped_file_source aMap(theFile.string());
+  const Base_ByteView aFile(aMap.data(), aMap.size());
+  const std::string aStem = theFile.filename().string();
+  theWriter.Write("fuzz_creo_file", aStem, aMap.data(), aMap.size());
+  const CreoRM_Parser::Header aHeader = CreoRM_Parser::MatchHeader(aFile);
+  const Base_ByteView aDirectory = CreoRM_Parser::DirectoryView(aFile, aHeader);
+  for (const SectionRecord& aRecord : CreoRM_Parser::ReadSectionDirectory(aDirectory)) {
+    const std::uint64_t aSkip = aRecord.name.size() + 2;
+    if (aRecord.kind > CreoRM_Parser::THE_MAX_DECODED_KIND || aRecord.offset > aDirectory.Size()
+        || aRecord.size > aDirectory.Size() - aRecord.offset || aRecord.size < aSkip) {
+      continue;
+    }
+    const std::uint8_t* aBegin = aDirectory.Begin() + aRecord.offset + aSkip;
+    const std::uint8_t* anEnd = aDirectory.Begin() + aRecord.offset + aRecord.size;
+    const std::string aName = aStem + "." + std::string(aRecord.name.c_str());
+    if (!aRecord.compressed) {
+      theWriter.Write("fuzz_creo_entries", aName, aBegin, std::size_t(anEnd - aBegin));
+      continue;
+    }
+    std::string aLzw(4, '\0');
+    const std::uint32_t anUnpacked = static_cast<std::uint32_t>(aRecord.unpackedSize);
+    std::memcpy(&aLzw[0], &anUnpacked, 4);
+    aLzw.append(reinterpret_cast<const char*>(aBegin), std::size_t(anEnd - aBegin));
+    theWriter.Write("fuzz_creo_lzw", aName, aLzw.data(), aLzw.size());
+    const auto aBytes = DecompressLzw(aBegin, anEnd, aRecord.unpackedSize);
+    theWriter.Write("fuzz_creo_entries", aName, aBytes.data(), aBytes.size());
+  }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+  if (argc != 3) {
+    std::cerr << "usage: telva-fuzz-seed SAMPLES_DIR OUT_DIR\n";
+    return 2;
+  }
+  const fs::path aSamples(argv[1]);
+  SeedWriter aWriter{fs::path(argv[2])};
+  for (fs::recursive_directory_iterator anIt(aSamples), anEnd; anIt != anEnd; ++anIt) {
+    if (!fs::is_regular_file(anIt->path())) {
+      continue;
+    }
+    const std::string aPath = anIt->path().string();
+    try {
+      if (aPath.find("/creo/") != std::string::npos) {
+        SeedCreo(anIt->path(), aWriter);
+      }
+    } catch (const std::exception& anError) {
+      // Files the readers reject still seed the whole-file targets above.
+      std::cerr << "seed: " << aPath << ": " << anError.what() << "\n";
+    }
+  }
+  aWriter.Report();
+  return 0;
+}
