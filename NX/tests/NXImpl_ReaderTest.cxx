@@ -239,7 +239,8 @@ TEST(NXImpl_Reader, SampleAssembliesReadTheirMembers)
       EXPECT_EQ(aMember.second->Partitions().size(), 3u) << aMember.first.ToStdString();
       EXPECT_EQ(aMember.second->TrailingRecords().size(), 1u) << aMember.first.ToStdString();
     }
-    EXPECT_TRUE(aLog.Records().empty());
+    // References to objects of classes without drivers are warnings; nothing fails.
+    EXPECT_EQ(aLog.Count(4), 0u);
   }
 }
 

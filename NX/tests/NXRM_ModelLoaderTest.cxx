@@ -5,7 +5,7 @@
 #include <NXBase_Exception.hxx>
 #include <NXBase_Model.hxx>
 #include <NXBase_ParasolidPartition.hxx>
-#include <NXBase_UnparsedPartition.hxx>
+#include <NXBase_OMPartition.hxx>
 
 #include "NXTest_Bytes.hxx"
 #include "NXTest_PartFile.hxx"
@@ -115,7 +115,7 @@ TEST(NXRM_PartitionDirectory, OlderFilesSkipTheirLeadingWords)
   const std::string aStream = aPart.PartitionDirectoryStream(true);
   const auto aReal = Parse(aStream, false);
   EXPECT_EQ(aReal->partitionBytes.size(), 3u);
-  EXPECT_EQ(Kept(*aReal, 1), std::string(300, 'd'));
+  EXPECT_EQ(Kept(*aReal, 1), NXTest_PartFile::ObjectModelPayload(1));
   EXPECT_EQ(Kept(*aReal, 10), NXTest_PartFile::ParasolidBlock(std::string("PS\0\0\0 body", 10)));
 }
 
@@ -204,10 +204,9 @@ TEST(NXRM_ModelLoader, ReadModelFillsTheModelFromEitherContainer)
     EXPECT_EQ(aModel.Name(), telva::Base_UTF16String("part"));
     EXPECT_EQ(aModel.FormatNumber(), aCompound ? 1 : 3);
     EXPECT_EQ(aModel.Partitions().size(), 3u);
-    const auto* aData = dynamic_cast<const NXBase_UnparsedPartition*>(aModel.Partitions().at(1).get());
+    const NXBase_OMPartition* aData = OMPartitionById(aModel, 1);
     ASSERT_TRUE(aData);
     EXPECT_EQ(aData->Type(), 1);
-    EXPECT_EQ(std::string(aData->Bytes().begin(), aData->Bytes().end()), std::string(300, 'd'));
     const NXBase_ParasolidPartition* aParasolid = aModel.ParasolidPartitionById(10);
     ASSERT_TRUE(aParasolid);
     EXPECT_EQ(aParasolid->OwnerModel(), &aModel);

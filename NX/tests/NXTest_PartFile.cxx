@@ -4,7 +4,10 @@
 #include "NXTest_CFBWriter.hxx"
 #include "NXTest_SPLMWriter.hxx"
 
+#include "NXRM_OMPartitionWriter.hxx"
+
 #include <NXBase_HiddenTexts.hxx>
+#include <NXRM_OMTexts.hxx>
 
 #include <boost/filesystem.hpp>
 
@@ -16,11 +19,27 @@
 
 using telva::internal::NXBase_HiddenTexts;
 
+std::string NXTest_PartFile::ObjectModelPayload(std::int32_t theType)
+{
+  using namespace telva::internal;
+  const std::string aPrefix = NXRM_OMTexts::ClassPrefix;
+  NXRM_OMPartitionWriter aWriter;
+  aWriter.AddClass(aPrefix + NXRM_OMTexts::Meta_OldHashSet, 1, 1, 1);
+  aWriter.AddClass(aPrefix + NXRM_OMTexts::Meta_Set, 1, 2, 0);
+  aWriter.AddClass(aPrefix + "OM::TaggedObject", 1, -1, 0);
+  NXRM_OMRecordWriter aRecord = aWriter.Record();
+  aRecord.Int32(theType).Int16(0).Int16(0).Int16(0).Int16(0).Byte(0).Byte(0).Int32(0).Int32(0);
+  aWriter.objects.push_back(aRecord.Data());
+  aWriter.persistentIds.push_back(theType);
+  const std::vector<std::uint8_t> aBytes = aWriter.Write();
+  return std::string(aBytes.begin(), aBytes.end());
+}
+
 NXTest_PartFile NXTest_PartFile::Part(const std::vector<std::string>& theMembers)
 {
   NXTest_PartFile aFile;
-  aFile.Partitions.push_back(Partition{1, 1, std::string(300, 'd'), false});
-  aFile.Partitions.push_back(Partition{6, 6, std::string(120, 's'), false});
+  aFile.Partitions.push_back(Partition{1, 1, ObjectModelPayload(1), false});
+  aFile.Partitions.push_back(Partition{6, 6, ObjectModelPayload(6), false});
   aFile.Partitions.push_back(Partition{10, 10, ParasolidBlock(std::string("PS\0\0\0 body", 10)), false});
   RecordTable aTable;
   for (const std::string& aMember : theMembers) {

@@ -54,6 +54,8 @@ public:
   //! structure table names theMembers (each twice, kinds "O" and "R", as real assemblies do).
   static NXTest_PartFile Part(const std::vector<std::string>& theMembers = {});
 
+  //! An object-model partition holding one hashed set whose set value is theType.
+  static std::string ObjectModelPayload(std::int32_t theType);
   //! A version header of 540 bytes whose first two bytes hold 269 (the skipped words of the directory).
   static std::string VersionHeader(std::int16_t theIndex, std::uint16_t theFormat);
   //! Parasolid bytes with the plain 8-byte descriptor in front of the data.

@@ -2,10 +2,11 @@
 
 #include <NXBase_HiddenTexts.hxx>
 #include <NXBase_Model.hxx>
+#include <NXBase_OMPartition.hxx>
 #include <NXBase_ParasolidPartition.hxx>
-#include <NXBase_UnparsedPartition.hxx>
 #include <NXRM_FormatError.hxx>
 #include <NXRM_ModelIndexReader.hxx>
+#include <NXRM_OMParser.hxx>
 #include <NXRM_PrimitiveReader.hxx>
 #include <NXRM_Storage.hxx>
 
@@ -29,11 +30,14 @@ void NXRM_ModelLoader::loadOMPartition(ModelLoadState& theState, std::uint64_t t
                                        const Base_ByteView& theBytes)
 {
   Base_ProgressScope aScope(theState.progress, 50.0f);
-  // The object-model parser is not part of this build yet: the partition keeps its payload unread, which is
-  // enough for lookups by type and for the part-record tables of the model index.
-  std::vector<char> aBytes(theBytes.Begin(), theBytes.End());
-  theState.model->AddPartition(
-    theId, std::unique_ptr<NXBase_Partition>(new NXBase_UnparsedPartition(theType, std::move(aBytes))));
+  NXRM_OMParser aParser(theState.missingDriverMode, theType);
+  aParser.Progress() = theState.progress;
+  Base_ByteView aView = theBytes;
+  aParser.Parse(aView);
+  theState.model->AddPartition(theId, aParser.TakePartition());
+  if (aParser.PartRecords()) {
+    theState.model->AddPartRecords(theType, NXBase_PartRecordTable(*aParser.PartRecords()));
+  }
 }
 
 bool NXRM_ModelLoader::ReadModel(ModelLoadState& theState, const NXRM_Storage& theStorage)

@@ -1,0 +1,178 @@
+#include <NXRM_DriverRegistry.hxx>
+
+#include <NXRM_DriverKey.hxx>
+#include <NXRM_OMTexts.hxx>
+#include <NXSchema_Meta_OldHashSet.hxx>
+#include <NXSchema_Meta_OptAttValue.hxx>
+#include <NXSchema_Meta_OptBoolValue.hxx>
+#include <NXSchema_Meta_OptByteValue.hxx>
+#include <NXSchema_Meta_OptDoubleValue.hxx>
+#include <NXSchema_Meta_OptDoubleValues.hxx>
+#include <NXSchema_Meta_OptIntValue.hxx>
+#include <NXSchema_Meta_OptPointerValue.hxx>
+#include <NXSchema_Meta_OptPointerValues.hxx>
+#include <NXSchema_Meta_OptShortValue.hxx>
+#include <NXSchema_Meta_Oset.hxx>
+#include <NXSchema_Meta_Set.hxx>
+#include <NXSchema_Meta_VersionedObject.hxx>
+
+#include <telva/NXRM_Driver.hxx>
+
+#include <iterator>
+#include <utility>
+
+namespace telva {
+namespace internal {
+
+namespace {
+
+typedef NXRM_DriverRegistry::TableRow TableRow;
+
+template <class T, int First, int... I>
+void AddDriverRange(NXRM_DriverRegistry& theRegistry, const char* theName, std::integer_sequence<int, I...>)
+{
+  (theRegistry.Add(MakeRegistryKey(theName, First + I),
+                   std::unique_ptr<NXRM_BaseDriver>(new NXRM_Driver<T, First + I>())),
+   ...);
+}
+
+template <class T, int F1, int L1, int F2, int L2>
+void AddDrivers(NXRM_DriverRegistry& theRegistry, const TableRow& theRow)
+{
+  AddDriverRange<T, F1>(theRegistry, theRow.NXName, std::make_integer_sequence<int, L1 - F1 + 1>());
+  if constexpr (L2 >= F2) {
+    AddDriverRange<T, F2>(theRegistry, theRow.NXName, std::make_integer_sequence<int, L2 - F2 + 1>());
+  }
+}
+
+//! A row whose class has drivers; the versions come from the same arguments that instantiate them.
+template <class T, int F1, int L1, int F2 = 1, int L2 = 0>
+constexpr TableRow Row(const char* theSchemaClass, const char* theNXName)
+{
+  return TableRow{theSchemaClass, theNXName, {{F1, L1}, {F2, L2}}, &AddDrivers<T, F1, L1, F2, L2>};
+}
+
+//! A row whose class is not built yet: its keys are known, it adds no driver.
+constexpr TableRow Pending(const char* theSchemaClass, const char* theNXName, int theF1, int theL1, int theF2 = 1,
+                           int theL2 = 0)
+{
+  return TableRow{theSchemaClass, theNXName, {{theF1, theL1}, {theF2, theL2}}, nullptr};
+}
+
+namespace Names = NXRM_OMTexts;
+
+// The key table, in fill order.
+constexpr TableRow THE_KEY_TABLE[] = {
+  Pending("NXSchema_RMComplex_ATTDIS", Names::RMComplex_ATTDIS, 1, 7),
+  Pending("NXSchema_RMComplex_ATTRBT", Names::RMComplex_ATTRBT, 1, 7),
+  Pending("NXSchema_AttrAttribute_AttrAttribute", Names::Attr_Attribute, 1, 4),
+  Pending("NXSchema_AttrDoubleTAttribute_AttrDoubleTAttribute", Names::Attr_DoubleTAttribute, 1, 1),
+  Pending("NXSchema_AttrHWStringTAttribute_AttrHWStringTAttribute", Names::Attr_HWStringTAttribute, 1, 1),
+  Pending("NXSchema_AttrIntTAttribute_AttrIntTAttribute", Names::Attr_IntTAttribute, 1, 1),
+  Pending("NXSchema_AttrLWDoubleCAttribute_AttrLWDoubleCAttribute", Names::Attr_LWDoubleCAttribute, 1, 1),
+  Pending("NXSchema_AttrLWDoubleTAttribute_AttrLWDoubleTAttribute", Names::Attr_LWDoubleTAttribute, 1, 1),
+  Pending("NXSchema_AttrLWIntTAttribute_AttrLWIntTAttribute", Names::Attr_LWIntTAttribute, 1, 1),
+  Pending("NXSchema_AttrLWNullCAttribute_AttrLWNullCAttribute", Names::Attr_LWNullCAttribute, 1, 1),
+  Pending("NXSchema_AttrLWNullTAttribute_AttrLWNullTAttribute", Names::Attr_LWNullTAttribute, 1, 1),
+  Pending("NXSchema_AttrLWStringCAttribute_AttrLWStringCAttribute", Names::Attr_LWStringCAttribute, 1, 1),
+  Pending("NXSchema_AttrLWStringTAttribute_AttrLWStringTAttribute", Names::Attr_LWStringTAttribute, 1, 1),
+  Pending("NXSchema_AttrNullTAttribute_AttrNullTAttribute", Names::Attr_NullTAttribute, 1, 1),
+  Pending("NXSchema_AttrStringTAttribute_AttrStringTAttribute", Names::Attr_StringTAttribute, 1, 1),
+  Pending("NXSchema_AttrTAttribute_AttrTAttribute", Names::Attr_TAttribute, 1, 1),
+  Pending("NXSchema_RMComplex_BBOXVL", Names::RMComplex_BBOXVL, 1, 7),
+  Pending("NXSchema_RMComplex_BSSAPR", Names::RMComplex_BSSAPR, 1, 7),
+  Pending("NXSchema_RMComplex_CLRDEF", Names::RMComplex_CLRDEF, 1, 7),
+  Pending("NXSchema_COLOR_COLORTable", Names::COLOR_Table, 1, 1),
+  Pending("NXSchema_ESBase_ESBaseParameter", Names::ESBase_BaseParameter, 13, 17),
+  Pending("NXSchema_ESBase_ESPartAttribute", Names::ESBase_PartAttribute, 13, 17),
+  Pending("NXSchema_RMComplex_ESUserAttribute", Names::RMComplex_ESUserAttribute, 2, 7),
+  Pending("NXSchema_FACET_FACETBody", Names::FACET_Body, 28, 40),
+  Pending("NXSchema_FacetJTJT_FacetJTBody", Names::FacetJT_Body, 8, 13),
+  Pending("NXSchema_FacetJTJT_FacetJTBodyLOD", Names::FacetJT_BodyLOD, 8, 13),
+  Pending("NXSchema_RMComplex_HTCHNG", Names::RMComplex_HTCHNG, 1, 7),
+  Pending("NXSchema_LAYER_LAYERParameter", Names::LAYER_Parameter, 1, 1),
+  Pending("NXSchema_RMComplex_MASSPR", Names::RMComplex_MASSPR, 1, 7),
+  Pending("NXSchema_RMComplex_NAMREC", Names::RMComplex_NAMREC, 1, 7),
+  Pending("NXSchema_OCCBasicInstance_OCCBasicInstance", Names::OCC_BasicInstance, 1, 1),
+  Pending("NXSchema_OCC_OCCBaseOccurrence", Names::OCC_BaseOccurrence, 81, 103, 106, 111),
+  Pending("NXSchema_OCC_OCCEntityOccurrence", Names::OCC_EntityOccurrence, 81, 103, 106, 111),
+  Pending("NXSchema_OCC_OCCInstance", Names::OCC_Instance, 81, 103, 106, 111),
+  Pending("NXSchema_OCC_OCCPart", Names::OCC_Part, 81, 103, 106, 111),
+  Pending("NXSchema_OCC_OCCPartOccurrence", Names::OCC_PartOccurrence, 81, 103, 106, 111),
+  Pending("NXSchema_RM_RMComplexRecord", Names::RM_ComplexRecord, 30, 46),
+  Pending("NXSchema_RM_RMComplexRecordArea", Names::RM_ComplexRecordArea, 30, 46),
+  Pending("NXSchema_RM_RMDisplayableEntity", Names::RM_DisplayableEntity, 30, 46),
+  Pending("NXSchema_RM_RMDoubleRecordArea", Names::RM_DoubleRecordArea, 30, 46),
+  Pending("NXSchema_RM_RMEntity", Names::RM_Entity, 30, 46),
+  Pending("NXSchema_RM_RMIntRecordArea", Names::RM_IntRecordArea, 30, 46),
+  Pending("NXSchema_RM_RMLinkRecordArea", Names::RM_LinkRecordArea, 30, 46),
+  Pending("NXSchema_RM_RMOneComplexRecordArea", Names::RM_OneComplexRecordArea, 30, 46),
+  Pending("NXSchema_RM_RMOneIntRecordArea", Names::RM_OneIntRecordArea, 30, 46),
+  Pending("NXSchema_RM_RMOneLinkRecordArea", Names::RM_OneLinkRecordArea, 30, 46),
+  Pending("NXSchema_RM_RMRecordArea", Names::RM_RecordArea, 30, 46),
+  Pending("NXSchema_RM_RMStringRecordArea", Names::RM_StringRecordArea, 30, 46),
+  Pending("NXSchema_RMComplex_RSINST", Names::RMComplex_RSINST, 1, 7),
+  Pending("NXSchema_SO_SO", Names::SO_Parms, 9, 18),
+  Pending("NXSchema_SolidTopol_SolidBody", Names::Solid_Body, 6, 21),
+  Pending("NXSchema_SolidTopol_SolidEdge", Names::Solid_Edge, 6, 21),
+  Pending("NXSchema_SolidTopol_SolidFace", Names::Solid_Face, 6, 21),
+  Pending("NXSchema_SolidTopol_SolidSubBody", Names::Solid_SubBody, 6, 21),
+  Pending("NXSchema_SolidTopol_SolidTopol", Names::Solid_Topol, 6, 21),
+  Pending("NXSchema_RMComplex_VMODNW", Names::RMComplex_VMODNW, 1, 7),
+  Pending("NXSchema_RMComplex_VMODSG", Names::RMComplex_VMODSG, 1, 7),
+  Row<NXSchema_Meta_OldHashSet, 1, 1>("NXSchema_Meta_OldHashSet", Names::Meta_OldHashSet),
+  Row<NXSchema_Meta_OptAttValue, 1, 1>("NXSchema_Meta_OptAttValue", Names::Meta_OptAttValue),
+  Row<NXSchema_Meta_OptBoolValue, 1, 1>("NXSchema_Meta_OptBoolValue", Names::Meta_OptBoolValue),
+  Row<NXSchema_Meta_OptByteValue, 1, 1>("NXSchema_Meta_OptByteValue", Names::Meta_OptByteValue),
+  Row<NXSchema_Meta_OptDoubleValue, 1, 1>("NXSchema_Meta_OptDoubleValue", Names::Meta_OptDoubleValue),
+  Row<NXSchema_Meta_OptDoubleValues, 1, 1>("NXSchema_Meta_OptDoubleValues", Names::Meta_OptDoubleValues),
+  Row<NXSchema_Meta_OptIntValue, 1, 1>("NXSchema_Meta_OptIntValue", Names::Meta_OptIntValue),
+  Row<NXSchema_Meta_OptPointerValue, 1, 1>("NXSchema_Meta_OptPointerValue", Names::Meta_OptPointerValue),
+  Row<NXSchema_Meta_OptPointerValues, 1, 1>("NXSchema_Meta_OptPointerValues", Names::Meta_OptPointerValues),
+  Row<NXSchema_Meta_OptShortValue, 1, 1>("NXSchema_Meta_OptShortValue", Names::Meta_OptShortValue),
+  Row<NXSchema_Meta_Oset, 1, 1>("NXSchema_Meta_Oset", Names::Meta_Oset),
+  Row<NXSchema_Meta_Set, 1, 1>("NXSchema_Meta_Set", Names::Meta_Set),
+  Row<NXSchema_Meta_VersionedObject, 1, 1>("NXSchema_Meta_VersionedObject", Names::Meta_VersionedObject),
+};
+
+} // namespace
+
+const NXRM_BaseDriver* NXRM_DriverRegistry::Find(const telva_string& theKey) const
+{
+  const auto anIt = myMap.find(theKey);
+  return anIt == myMap.end() ? nullptr : anIt->second.get();
+}
+
+bool NXRM_DriverRegistry::Add(const telva_string& theKey, std::unique_ptr<NXRM_BaseDriver> theDriver)
+{
+  return myMap.emplace(theKey, std::move(theDriver)).second;
+}
+
+const NXRM_DriverRegistry::TableRow* NXRM_DriverRegistry::KeyTable(std::size_t& theSize)
+{
+  theSize = std::size(THE_KEY_TABLE);
+  return THE_KEY_TABLE;
+}
+
+void BuildDriverRegistry(NXRM_DriverRegistry& theRegistry)
+{
+  for (const TableRow& aRow : THE_KEY_TABLE) {
+    if (aRow.AddDrivers) {
+      aRow.AddDrivers(theRegistry, aRow);
+    }
+  }
+}
+
+const NXRM_DriverRegistry& GetDriverRegistry()
+{
+  // A build that throws leaves the static unset, so the next call starts again from an empty registry.
+  struct BuiltRegistry : NXRM_DriverRegistry
+  {
+    BuiltRegistry() { BuildDriverRegistry(*this); }
+  };
+  static const BuiltRegistry THE_REGISTRY;
+  return THE_REGISTRY;
+}
+
+} // namespace internal
+} // namespace telva

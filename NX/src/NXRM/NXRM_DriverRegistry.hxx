@@ -1,0 +1,72 @@
+#ifndef _NXRM_DriverRegistry_HeaderFile
+#define _NXRM_DriverRegistry_HeaderFile
+
+#include <telva/NXRM_BaseDriver.hxx>
+
+#include <boost/functional/hash.hpp>
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+
+namespace telva {
+namespace internal {
+
+//! The process-wide map from driver key (NX class name, blank, class version) to driver. It owns its drivers.
+class NXRM_DriverRegistry
+{
+public:
+  //! A class-version range of a key-table row; empty when First > Last.
+  struct VersionRange
+  {
+    int First;
+    int Last;
+  };
+
+  //! One row of the key table: a schema class, its NX class name and the class versions it is read at.
+  //! Rows whose class is not built yet have no adder and contribute no driver.
+  struct TableRow
+  {
+    const char* SchemaClass;
+    const char* NXName;
+    VersionRange Versions[2];
+    void (*AddDrivers)(NXRM_DriverRegistry& theRegistry, const TableRow& theRow);
+  };
+
+  typedef std::unordered_map<telva_string, std::unique_ptr<NXRM_BaseDriver>, boost::hash<telva_string>,
+                             std::equal_to<telva_string>,
+                             Base_Allocator<std::pair<const telva_string, std::unique_ptr<NXRM_BaseDriver>>>>
+    Map;
+
+  NXRM_DriverRegistry() = default;
+  NXRM_DriverRegistry(const NXRM_DriverRegistry&) = delete;
+  NXRM_DriverRegistry& operator=(const NXRM_DriverRegistry&) = delete;
+
+  //! The driver under the key, or null.
+  const NXRM_BaseDriver* Find(const telva_string& theKey) const;
+
+  //! Inserts the driver under the key; when the key is taken the present driver stays and this one is freed.
+  bool Add(const telva_string& theKey, std::unique_ptr<NXRM_BaseDriver> theDriver);
+
+  std::size_t Size() const { return myMap.size(); }
+  const Map& Drivers() const { return myMap; }
+
+  //! The key table, in fill order.
+  static const TableRow* KeyTable(std::size_t& theSize);
+
+private:
+  Map myMap;
+};
+
+//! The registry, built on first use under the guard of a function-local static.
+const NXRM_DriverRegistry& GetDriverRegistry();
+
+//! Fills an empty registry with the drivers of every key-table row that has them, in table order.
+void BuildDriverRegistry(NXRM_DriverRegistry& theRegistry);
+
+} // namespace internal
+} // namespace telva
+
+#endif

@@ -1,0 +1,54 @@
+#include <NXSchema_Meta_OldHashSet.hxx>
+
+#include <NXBase_EntityVisitor.hxx>
+#include <NXRM_OMTexts.hxx>
+#include <NXRM_ParserHelper.hxx>
+
+#include <telva/NXRM_BaseDriver.hxx>
+
+namespace telva {
+namespace internal {
+
+NXSchema_Meta_OldHashSet::~NXSchema_Meta_OldHashSet() = default;
+
+void NXSchema_Meta_OldHashSet::Accept(NXBase_EntityVisitor& theVisitor)
+{
+  DoAccept(theVisitor);
+}
+
+void NXSchema_Meta_OldHashSet::DoAccept(NXBase_EntityVisitor& theVisitor)
+{
+  if (theVisitor.VisitEnter(*this)) {
+    NXSchema_Meta_Set::DoAccept(theVisitor);
+    for (NXSchema_BaseEntity* aReference : references) {
+      if (aReference) {
+        aReference->Accept(theVisitor);
+      }
+    }
+  }
+  theVisitor.VisitLeave(*this);
+}
+
+const char* NXSchema_Meta_OldHashSet::NXClassName()
+{
+  return NXRM_OMTexts::Meta_OldHashSet;
+}
+
+void NXSchema_Meta_OldHashSet::DriverParse(int, Base_ByteView& theView, NXSchema_BaseEntity* theObject,
+                                           const NXRM_ParserContext& theContext)
+{
+  NXRM_BaseDriver::ReadSuperclassPart(NXClassName(), theView, theObject, theContext);
+  auto& anObject = dynamic_cast<NXSchema_Meta_OldHashSet&>(*theObject);
+  NXRM_ParserHelper(theView, theContext)
+    .Skip()
+    .Skip()
+    .Skip()
+    .Skip()
+    .Parse(anObject.intValues)
+    .Parse(anObject.references)
+    .Parse(anObject.firstInt)
+    .Parse(anObject.secondInt);
+}
+
+} // namespace internal
+} // namespace telva

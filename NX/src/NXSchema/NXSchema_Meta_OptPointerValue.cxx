@@ -1,0 +1,53 @@
+#include <NXSchema_Meta_OptPointerValue.hxx>
+
+#include <NXBase_EntityVisitor.hxx>
+#include <NXRM_OMTexts.hxx>
+#include <NXRM_ParserHelper.hxx>
+
+namespace telva {
+namespace internal {
+
+NXSchema_Meta_OptPointerValue::~NXSchema_Meta_OptPointerValue() = default;
+
+void NXSchema_Meta_OptPointerValue::Accept(NXBase_EntityVisitor& theVisitor)
+{
+  DoAccept(theVisitor);
+}
+
+void NXSchema_Meta_OptPointerValue::DoAccept(NXBase_EntityVisitor& theVisitor)
+{
+  if (theVisitor.VisitEnter(*this)) {
+    NXSchema_Meta_OptAttValue::DoAccept(theVisitor);
+    NXSchema_BaseEntity* aHeld = nullptr;
+    if (value.which() == 0) {
+      aHeld = boost::get<NXSchema_BaseEntity*>(value);
+    } else {
+      aHeld = boost::get<boost::intrusive_ptr<NXSchema_Meta_SubObject>>(value).get();
+    }
+    if (aHeld) {
+      aHeld->Accept(theVisitor);
+    }
+  }
+  theVisitor.VisitLeave(*this);
+}
+
+const char* NXSchema_Meta_OptPointerValue::NXClassName()
+{
+  return NXRM_OMTexts::Meta_OptPointerValue;
+}
+
+void NXSchema_Meta_OptPointerValue::DriverParse(int, Base_ByteView& theView, NXSchema_BaseEntity* theObject,
+                                                const NXRM_ParserContext& theContext)
+{
+  ParseAttributePart(theView, theObject, theContext);
+  auto& anObject = dynamic_cast<NXSchema_Meta_OptPointerValue&>(*theObject);
+  const boost::any aValue = NXRM_ParserHelper(theView, theContext).ParseOptAttValue(anObject);
+  if (const auto* aSubObject = boost::any_cast<boost::intrusive_ptr<NXSchema_Meta_SubObject>>(&aValue)) {
+    anObject.value = *aSubObject;
+  } else if (const auto* aReference = boost::any_cast<NXSchema_BaseEntity*>(&aValue)) {
+    anObject.value = *aReference;
+  }
+}
+
+} // namespace internal
+} // namespace telva

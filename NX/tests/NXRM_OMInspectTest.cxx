@@ -1,0 +1,39 @@
+// telva-inspect nx-om on a real sample: the partitions' header fields, the class lines and the summary.
+#include "NXTest_PartFile.hxx"
+
+#include <boost/filesystem.hpp>
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+namespace {
+
+TEST(NXRM_OMInspectTest, PrintsPartitionsClassesAndSummary)
+{
+  const std::string aTool = std::string(TELVA_BINARY_DIR) + "/tools/telva-inspect";
+  const std::string aSample = std::string(TELVA_SAMPLES_DIR) + "/nx/robotic-arm-nx10/model1.prt";
+  if (!boost::filesystem::exists(aTool) || !boost::filesystem::exists(aSample)) {
+    GTEST_SKIP() << "telva-inspect or the NX sample " << aSample << " is missing";
+  }
+  int aStatus = 0;
+  const std::string anOutput = NXTest_Run(aTool + " nx-om '" + aSample + "' 2>/dev/null", aStatus);
+  EXPECT_TRUE(WIFEXITED(aStatus) && WEXITSTATUS(aStatus) == 0) << anOutput;
+  EXPECT_NE(anOutput.find("partition: id=1 type=1 format=8 flags=0x325 byte-order=little encoding=packed "
+                          "objects=2011 classes=372 attributes=18 externals=18 strings=3 part-records=0 created=5 "
+                          "failed=0 unread-tails=0\n"),
+            std::string::npos)
+    << anOutput;
+  EXPECT_NE(anOutput.find(" name=OM::OldHashSet version=1 objects=5 driver=yes\n"), std::string::npos) << anOutput;
+  EXPECT_NE(anOutput.find(" name=OM::SubObject version=1 objects=0 driver=no\n"), std::string::npos) << anOutput;
+  const std::string aLastLine = "\nsummary: partitions=2 classes=381 objects=2013 created=5 failed=0\n";
+  ASSERT_GT(anOutput.size(), aLastLine.size());
+  EXPECT_EQ(aLastLine, anOutput.substr(anOutput.size() - aLastLine.size()));
+
+  NXTest_Run(aTool + " nx-om /nonexistent/part.prt >/dev/null 2>&1", aStatus);
+  EXPECT_TRUE(WIFEXITED(aStatus) && WEXITSTATUS(aStatus) == 1);
+  NXTest_Run(aTool + " nx-om >/dev/null 2>&1", aStatus);
+  EXPECT_TRUE(WIFEXITED(aStatus) && WEXITSTATUS(aStatus) == 2);
+}
+
+} // namespace

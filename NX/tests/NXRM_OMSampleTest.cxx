@@ -1,0 +1,137 @@
+// The object-model partitions of the real sample files: every one parses, every object whose class has a
+// driver is created and read to the end of its record, and the registry's NX class names are those the files
+// carry.
+#include <NXBase_Exception.hxx>
+#include <NXRM_DriverKey.hxx>
+#include <NXRM_DriverRegistry.hxx>
+#include <NXRM_OMParser.hxx>
+#include <NXRM_OMTexts.hxx>
+#include <NXRM_PartitionDirectory.hxx>
+#include <NXRM_Storage.hxx>
+#include <NXSchema_ExternalEntity.hxx>
+
+#include <telva/Base_LogCapture.hxx>
+
+#include <boost/filesystem.hpp>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace telva;
+using namespace telva::internal;
+
+namespace {
+
+std::vector<std::string> SampleFiles()
+{
+  std::vector<std::string> aFiles;
+  const boost::filesystem::path aRoot = boost::filesystem::path(TELVA_SAMPLES_DIR) / "nx";
+  if (!boost::filesystem::is_directory(aRoot)) {
+    return aFiles;
+  }
+  for (boost::filesystem::recursive_directory_iterator anIt(aRoot), anEnd; anIt != anEnd; ++anIt) {
+    if (anIt->path().extension() == ".prt") {
+      aFiles.push_back(anIt->path().string());
+    }
+  }
+  std::sort(aFiles.begin(), aFiles.end());
+  return aFiles;
+}
+
+//! Objects the parser should create: the counters of the classes that own top-level objects and have a driver.
+std::size_t ExpectedCreated(const OMLayout& theLayout)
+{
+  std::size_t aCount = 0;
+  for (const ClassDescriptor& aClass : theLayout.classes) {
+    bool isEmbedded = false;
+    for (const ClassDescriptor* anAncestor = aClass.superclass; anAncestor; anAncestor = anAncestor->superclass) {
+      isEmbedded = isEmbedded || StripClassPrefix(anAncestor->name) == NXRM_OMTexts::SubObjectClass;
+    }
+    if (!isEmbedded && GetDriverRegistry().Find(MakeDriverKey(aClass, true))) {
+      aCount += aClass.objectCounter;
+    }
+  }
+  return aCount;
+}
+
+class NXRM_OMSampleTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    myFiles = SampleFiles();
+    if (myFiles.empty()) {
+      GTEST_SKIP() << "no NX sample files under " << TELVA_SAMPLES_DIR;
+    }
+  }
+
+  std::vector<std::string> myFiles;
+};
+
+TEST_F(NXRM_OMSampleTest, EveryObjectModelPartitionParses)
+{
+  std::set<std::string> aSeenNames;
+  for (const std::string& aFile : myFiles) {
+    SCOPED_TRACE(aFile);
+    const std::unique_ptr<NXRM_Storage> aStorage = OpenStorage(Base_UTF16String(aFile));
+    ASSERT_TRUE(aStorage);
+    const std::unique_ptr<PartitionDirectory> aDirectory = ReadPartitionDirectory(*aStorage);
+    std::size_t aModelPartitions = 0;
+    for (const auto& anEntry : aDirectory->partitionBytes) {
+      const Base_ByteView& aBytes = anEntry.second;
+      // Types 1 and 6 are the ones the reader keeps; types 3, 4 and 15 hold complete object models too.
+      if (aBytes.Size() < 2 || std::memcmp(aBytes.Begin(), NXRM_OMTexts::PartitionTag, 2) != 0) {
+        continue;
+      }
+      const std::int32_t aType = aDirectory->TypeOf(anEntry.first);
+      SCOPED_TRACE("partition type " + std::to_string(aType));
+      aModelPartitions += IsOMPartitionType(aType) ? 1 : 0;
+      Base_LogCapture aLog(4);
+      NXRM_OMParser aParser(0, aType);
+      Base_ByteView aView = aBytes;
+      ASSERT_NO_THROW(aParser.Parse(aView));
+      const OMLayout& aLayout = *aParser.Layout();
+      EXPECT_EQ(0u, aParser.NbFailedObjects());
+      EXPECT_EQ(0u, aLog.Count(4));
+      EXPECT_EQ(0u, aParser.NbUnreadTails());
+      EXPECT_EQ(ExpectedCreated(aLayout), aParser.NbCreatedObjects());
+      std::size_t anExternals = 0;
+      for (const auto& anObject : *aParser.Partition()) {
+        anExternals += dynamic_cast<const NXSchema_ExternalEntity*>(anObject.Object.get()) ? 1 : 0;
+      }
+      EXPECT_EQ(static_cast<std::size_t>(aLayout.externalCount), anExternals);
+      for (const ClassDescriptor& aClass : aLayout.classes) {
+        EXPECT_EQ(0u, aClass.name.find(NXRM_OMTexts::ClassPrefix)) << aClass.name;
+        aSeenNames.insert(StripClassPrefix(aClass.name).c_str());
+      }
+    }
+    EXPECT_EQ(2u, aModelPartitions);
+  }
+
+  // The registry's NX class names are the files' names, except for the classes no sample holds: two that
+  // other NX files carry, and eight named by the pattern of their kin.
+  const std::set<std::string> aNotInSamples = {"Attr::DoubleTAttribute",
+                                               "Attr::HWStringTAttribute",
+                                               "ATTRBT",
+                                               "HTCHNG",
+                                               "VMODNW",
+                                               "VMODSG",
+                                               "Attr::LWDoubleCAttribute",
+                                               "Attr::LWDoubleTAttribute",
+                                               "Attr::LWNullCAttribute",
+                                               "ES_user_attribute"};
+  std::size_t aRows = 0;
+  const NXRM_DriverRegistry::TableRow* aTable = NXRM_DriverRegistry::KeyTable(aRows);
+  for (std::size_t i = 0; i < aRows; ++i) {
+    const std::string aName = aTable[i].NXName;
+    EXPECT_NE(aSeenNames.count(aName) != 0, aNotInSamples.count(aName) != 0) << aName;
+  }
+  EXPECT_EQ(1u, aSeenNames.count(NXRM_OMTexts::SubObjectClass));
+}
+
+} // namespace

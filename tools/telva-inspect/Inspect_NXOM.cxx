@@ -1,0 +1,97 @@
+// telva-inspect nx-om FILE: the object-model partitions of an NX part file as the object-model parser reads
+// them: header fields, class tables with their drivers, and the objects created and failed.
+#include "Inspect_Command.hxx"
+
+#include <NXRM_DriverKey.hxx>
+#include <NXRM_DriverRegistry.hxx>
+#include <NXRM_OMParser.hxx>
+#include <NXRM_PartitionDirectory.hxx>
+#include <NXRM_Storage.hxx>
+
+#include <telva/Base_LogCapture.hxx>
+
+#include <algorithm>
+#include <ostream>
+#include <vector>
+
+namespace {
+
+using namespace telva::internal;
+
+struct Totals
+{
+  std::size_t partitions = 0;
+  std::size_t classes = 0;
+  std::size_t objects = 0;
+  std::size_t created = 0;
+  std::size_t failed = 0;
+};
+
+void PrintPartition(std::uint64_t theId, std::int32_t theType, const telva::internal::Base_ByteView& theBytes,
+                    std::ostream& theOut, Totals& theTotals)
+{
+  NXRM_OMParser aParser(0, theType);
+  Base_ByteView aView = theBytes;
+  aParser.Parse(aView);
+  const OMLayout& aLayout = *aParser.Layout();
+  const auto& aRecords = aParser.PartRecords();
+  theOut << "partition: id=" << theId << " type=" << theType << " format=" << aLayout.format << " flags=0x" << std::hex
+         << aLayout.flags << std::dec << " byte-order=" << (aLayout.bigEndian ? "big" : "little")
+         << " encoding=" << ((aLayout.flags & OMLayout::FlagCompact) ? "packed" : "plain")
+         << " objects=" << aLayout.objectCount << " classes=" << aLayout.classCount
+         << " attributes=" << aLayout.attributes.size() << " externals=" << aLayout.externalCount
+         << " strings=" << aLayout.stringCount << " part-records=" << (aRecords ? aRecords->records.size() : 0)
+         << " created=" << aParser.NbCreatedObjects() << " failed=" << aParser.NbFailedObjects()
+         << " unread-tails=" << aParser.NbUnreadTails() << "\n";
+  const NXRM_DriverRegistry& aRegistry = GetDriverRegistry();
+  for (std::size_t i = 0; i < aLayout.classes.size(); ++i) {
+    const ClassDescriptor& aClass = aLayout.classes[i];
+    theOut << "class: " << i << " name=" << StripClassPrefix(aClass.name) << " version=" << aClass.version
+           << " objects=" << aClass.objectCounter
+           << " driver=" << (aRegistry.Find(MakeDriverKey(aClass, true)) ? "yes" : "no") << "\n";
+  }
+  ++theTotals.partitions;
+  theTotals.classes += aLayout.classes.size();
+  theTotals.objects += static_cast<std::size_t>(aLayout.objectCount);
+  theTotals.created += aParser.NbCreatedObjects();
+  theTotals.failed += aParser.NbFailedObjects();
+}
+
+int Run(const std::vector<std::string>& theArgs, std::ostream& theOut)
+{
+  if (theArgs.size() != 1) {
+    return Inspect_Usage;
+  }
+  std::unique_ptr<NXRM_Storage> aStorage = OpenStorage(telva::Base_UTF16String(theArgs[0]));
+  if (!aStorage) {
+    theOut << "error: the file cannot be opened or mapped\n";
+    return Inspect_NoModel;
+  }
+  const std::unique_ptr<PartitionDirectory> aDirectory = ReadPartitionDirectory(*aStorage);
+  std::vector<std::uint64_t> anIds;
+  for (const auto& anEntry : aDirectory->partitionBytes) {
+    if (IsOMPartitionType(aDirectory->TypeOf(anEntry.first))) {
+      anIds.push_back(anEntry.first);
+    }
+  }
+  std::sort(anIds.begin(), anIds.end());
+  // Objects that fail are logged at level 4; the tool prints those lines and only counts the rest.
+  telva::Base_LogCapture aLog(3);
+  Totals aTotals;
+  for (const std::uint64_t anId : anIds) {
+    PrintPartition(anId, aDirectory->TypeOf(anId), aDirectory->partitionBytes.at(anId), theOut, aTotals);
+  }
+  for (const telva::Base_Logger::Record& aRecord : aLog.Records()) {
+    if (aRecord.Level >= 4) {
+      theOut << "log: level=" << aRecord.Level << " " << aRecord.Text.ToStdString() << "\n";
+    }
+  }
+  theOut << "warnings: " << aLog.Count(3) << "\n";
+  theOut << "summary: partitions=" << aTotals.partitions << " classes=" << aTotals.classes
+         << " objects=" << aTotals.objects << " created=" << aTotals.created << " failed=" << aTotals.failed << "\n";
+  return Inspect_Ok;
+}
+
+const Inspect_Command theCommand("nx-om", "nx-om FILE               object-model partitions of an NX part file", Run);
+
+} // namespace
