@@ -3,6 +3,8 @@
 #include <CreoRM_Lzw.hxx>
 #include <CreoRM_Parser.hxx>
 #include <CreoRM_SectionRecord.hxx>
+#include <NXRM_PartitionDirectory.hxx>
+#include <NXRM_Storage.hxx>
 #include <telva/Base_ByteView.hxx>
 
 #include <boost/filesystem.hpp>
@@ -98,6 +100,22 @@ void SeedNX(const fs::path& theFile, SeedWriter& theWriter)
   boost::iostreams::mapped_file_source aMap(theFile.string());
   // Whole NX files: the container is the structure to explore, so large ones are kept too.
   theWriter.Write("fuzz_nx_file", theFile.filename().string(), aMap.data(), aMap.size(), 1 << 20);
+
+  const auto aStorage = OpenStorage(telva::Base_UTF16String(theFile.string()));
+  if (!aStorage) {
+    return;
+  }
+  const auto aDirectory = ReadPartitionDirectory(*aStorage);
+  for (const auto& aPartition : aDirectory->partitionBytes) {
+    const std::int32_t aType = aDirectory->TypeOf(aPartition.first);
+    if (!IsOMPartitionType(aType)) {
+      continue;
+    }
+    std::string aSeed(1, aType == 1 ? '\x01' : '\x00');
+    aSeed.append(reinterpret_cast<const char*>(aPartition.second.Begin()), aPartition.second.Size());
+    theWriter.Write("fuzz_nx_om", theFile.filename().string() + "." + std::to_string(aType), aSeed.data(),
+                    aSeed.size());
+  }
 }
 
 } // namespace
