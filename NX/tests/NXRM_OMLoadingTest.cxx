@@ -5,11 +5,11 @@
 #include "NXTest_PartFile.hxx"
 
 #include <NXBase_Exception.hxx>
+#include <NXBase_HiddenTexts.hxx>
 #include <NXBase_Model.hxx>
 #include <NXBase_OMPartition.hxx>
 #include <NXImpl_Reader.hxx>
 #include <NXRM_ModelLoader.hxx>
-#include <NXRM_OMTexts.hxx>
 #include <NXSchema_Meta_OldHashSet.hxx>
 
 #include <telva/Base_LogCapture.hxx>
@@ -24,10 +24,10 @@ namespace {
 //! A structure partition with two hashed sets and a string table naming theFile.
 std::string StructurePayload(const std::string& theFile)
 {
-  const std::string aPrefix = NXRM_OMTexts::ClassPrefix;
+  const std::string aPrefix = NXBase_HiddenTexts::ClassPrefix;
   NXRM_OMPartitionWriter aWriter;
-  aWriter.AddClass(aPrefix + NXRM_OMTexts::Meta_OldHashSet, 1, 1, 2);
-  aWriter.AddClass(aPrefix + NXRM_OMTexts::Meta_Set, 1, 2, 0);
+  aWriter.AddClass(aPrefix + NXBase_HiddenTexts::Meta_OldHashSet, 1, 1, 2);
+  aWriter.AddClass(aPrefix + NXBase_HiddenTexts::Meta_Set, 1, 2, 0);
   aWriter.AddClass(aPrefix + "OM::TaggedObject", 1, -1, 0);
   for (std::int32_t aValue : {40, 41}) {
     NXRM_OMRecordWriter aRecord = aWriter.Record();

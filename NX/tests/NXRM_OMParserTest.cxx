@@ -4,8 +4,8 @@
 #include "NXRM_OMPartitionWriter.hxx"
 
 #include <NXBase_Exception.hxx>
+#include <NXBase_HiddenTexts.hxx>
 #include <NXRM_OMParser.hxx>
-#include <NXRM_OMTexts.hxx>
 #include <NXSchema_ExternalEntity.hxx>
 #include <NXSchema_Meta_OldHashSet.hxx>
 #include <NXSchema_Meta_VersionedObject.hxx>
@@ -28,7 +28,7 @@ typedef std::vector<std::uint8_t> Bytes;
 
 std::string Stored(const char* theName)
 {
-  return std::string(NXRM_OMTexts::ClassPrefix) + theName;
+  return std::string(NXBase_HiddenTexts::ClassPrefix) + theName;
 }
 
 //! A partition of four objects: two hashed sets, one object of a class without a driver, and a versioned
@@ -40,14 +40,14 @@ NXRM_OMPartitionWriter Fixture(std::int32_t theFormat, std::uint32_t theFlags, b
   aWriter.format = theFormat;
   aWriter.flags = theFlags;
   aWriter.bigEndian = theBigEndian;
-  aWriter.AddClass(Stored(NXRM_OMTexts::Meta_OldHashSet), 1, 4, 2);      // 0
+  aWriter.AddClass(Stored(NXBase_HiddenTexts::Meta_OldHashSet), 1, 4, 2);      // 0
   aWriter.AddClass(Stored("Unknown::Entity"), 3, 3, 1, "UGS::Unknown");  // 1
-  aWriter.AddClass(Stored(NXRM_OMTexts::Meta_OptIntValue), 1, 5, 5);     // 2, embedded
-  aWriter.AddClass(Stored(NXRM_OMTexts::Meta_VersionedObject), 1, 6, 1); // 3
-  aWriter.AddClass(Stored(NXRM_OMTexts::Meta_Set), 1, 6, 0);             // 4
-  aWriter.AddClass(Stored(NXRM_OMTexts::Meta_OptAttValue), 1, 7, 0);     // 5
+  aWriter.AddClass(Stored(NXBase_HiddenTexts::Meta_OptIntValue), 1, 5, 5);     // 2, embedded
+  aWriter.AddClass(Stored(NXBase_HiddenTexts::Meta_VersionedObject), 1, 6, 1); // 3
+  aWriter.AddClass(Stored(NXBase_HiddenTexts::Meta_Set), 1, 6, 0);             // 4
+  aWriter.AddClass(Stored(NXBase_HiddenTexts::Meta_OptAttValue), 1, 7, 0);     // 5
   aWriter.AddClass(Stored("OM::TaggedObject"), 1, -1, 0);                // 6
-  aWriter.AddClass(Stored(NXRM_OMTexts::SubObjectClass), 1, -1, 0);      // 7
+  aWriter.AddClass(Stored(NXBase_HiddenTexts::SubObjectClass), 1, -1, 0);      // 7
   if (theFormat > 9) {
     aWriter.classes[0].firstStrings = {"alpha"};
     aWriter.classes[0].secondStrings = {"beta", "gamma"};
@@ -276,7 +276,7 @@ TEST(NXRM_OMParserTest, SuperclassWithoutDriverIsLoggedAndPassedOver)
   EXPECT_EQ(4, aSet.secondInt);
   std::size_t aMessages = 0;
   for (const auto& aRecord : aLog.Records()) {
-    if (aRecord.Text.ToStdString() == std::string(NXRM_OMTexts::MissingSuperclassDriver) + "OM::Set 2") {
+    if (aRecord.Text.ToStdString() == std::string(NXBase_HiddenTexts::MissingSuperclassDriver) + "OM::Set 2") {
       EXPECT_EQ("NX/inc/telva/NXRM_Driver", aRecord.File);
       EXPECT_EQ(65, aRecord.Line);
       ++aMessages;
@@ -291,7 +291,7 @@ TEST(NXRM_OMParserTest, SuperclassStepsThatCannotEndFailTheirObjects)
   // them round for ever; a set without a superclass entry cannot read the part its record begins with.
   for (const std::int16_t aSuperclass : {std::int16_t(8), std::int16_t(-1)}) {
     NXRM_OMPartitionWriter aWriter = Fixture(10, 0x4 | 0x100, false);
-    aWriter.AddClass(Stored(NXRM_OMTexts::Meta_OldHashSet), 1, 4, 0);
+    aWriter.AddClass(Stored(NXBase_HiddenTexts::Meta_OldHashSet), 1, 4, 0);
     aWriter.classes[0].superclass = aSuperclass;
     Base_LogCapture aLog(4);
     const auto aParser = Parse(aWriter.Write());
@@ -349,7 +349,7 @@ TEST(NXRM_OMParserTest, WrongTag)
       Parse(aBytes);
       ADD_FAILURE() << "accepted";
     } catch (const NXBase_Exception& anError) {
-      EXPECT_STREQ(NXRM_OMTexts::WrongPartitionTag, anError.what());
+      EXPECT_STREQ(NXBase_HiddenTexts::WrongPartitionTag, anError.what());
     }
   }
 }

@@ -3,9 +3,9 @@
 #include "NXRM_TestSchema.hxx"
 
 #include <NXBase_Exception.hxx>
+#include <NXBase_HiddenTexts.hxx>
 #include <NXBase_OMPartition.hxx>
 #include <NXRM_NoDriverForSubobject.hxx>
-#include <NXRM_OMTexts.hxx>
 #include <NXRM_ParserContext.hxx>
 #include <NXRM_ParserHelper.hxx>
 #include <NXSchema_Meta_OptAttValue.hxx>
@@ -43,28 +43,28 @@ protected:
     myLayout.flags = OMLayout::FlagCompact;
     const auto anAdd = [this](const char* theName, std::int32_t theVersion) {
       ClassDescriptor aClass;
-      aClass.name = telva_string(NXRM_OMTexts::ClassPrefix) + theName;
+      aClass.name = telva_string(NXBase_HiddenTexts::ClassPrefix) + theName;
       aClass.version = theVersion;
       myLayout.classes.push_back(aClass);
     };
     myLayout.classes.reserve(16);
-    anAdd(NXRM_OMTexts::Meta_Oset, 1);             // 0, the current class
-    anAdd(NXRM_OMTexts::SubObjectClass, 1);        // 1
-    anAdd(NXRM_OMTexts::Meta_OptAttValue, 1);      // 2
-    anAdd(NXRM_OMTexts::Meta_OptIntValue, 1);      // 3
-    anAdd(NXRM_OMTexts::Meta_Set, 1);              // 4, a top-level class
+    anAdd(NXBase_HiddenTexts::Meta_Oset, 1);             // 0, the current class
+    anAdd(NXBase_HiddenTexts::SubObjectClass, 1);        // 1
+    anAdd(NXBase_HiddenTexts::Meta_OptAttValue, 1);      // 2
+    anAdd(NXBase_HiddenTexts::Meta_OptIntValue, 1);      // 3
+    anAdd(NXBase_HiddenTexts::Meta_Set, 1);              // 4, a top-level class
     anAdd("Unknown::Thing", 1);                    // 5, no driver
     anAdd(NXRM_TestDeclaringClass::Name, 3);       // 6
-    anAdd(NXRM_OMTexts::Meta_OptPointerValue, 1);  // 7
-    anAdd(NXRM_OMTexts::Meta_OptPointerValues, 1); // 8
-    anAdd(NXRM_OMTexts::Meta_OptDoubleValues, 1);  // 9
+    anAdd(NXBase_HiddenTexts::Meta_OptPointerValue, 1);  // 7
+    anAdd(NXBase_HiddenTexts::Meta_OptPointerValues, 1); // 8
+    anAdd(NXBase_HiddenTexts::Meta_OptDoubleValues, 1);  // 9
     myLayout.classes[0].superclass = &myLayout.classes[1];
     myLayout.classes[0].firstStrings = {"first0", "first1"};
     myLayout.classes[0].secondStrings = {"second0"};
     const auto anAttribute = [this](const char* theName, const char* theClass, std::uint32_t theVersion) {
       AttributeDescriptor anAttribute;
       anAttribute.name = theName;
-      anAttribute.valueClass = telva_string(NXRM_OMTexts::ClassPrefix) + theClass;
+      anAttribute.valueClass = telva_string(NXBase_HiddenTexts::ClassPrefix) + theClass;
       anAttribute.version = theVersion;
       anAttribute.module = "UGS::Test";
       myLayout.attributes.push_back(anAttribute);
@@ -142,7 +142,7 @@ TEST_F(NXRM_ParserHelperTest, CompactIndexRejectsInvalidCodesAndOverflow)
       Read({aCode, 0, 0, 0, 0}, [&](NXRM_ParserHelper& theHelper) { theHelper.ReadCompactIndex(aValue, false); });
       ADD_FAILURE() << "code " << int(aCode) << " accepted";
     } catch (const NXBase_Exception& anError) {
-      EXPECT_STREQ(NXRM_OMTexts::InvalidCompactIndex, anError.what());
+      EXPECT_STREQ(NXBase_HiddenTexts::InvalidCompactIndex, anError.what());
     }
   }
   // An external index near the top of the range plus the first external id does not fit 32 bits.
@@ -215,7 +215,7 @@ TEST_F(NXRM_ParserHelperTest, CompactDoubles)
     Read({0x05}, [&](NXRM_ParserHelper& theHelper) { theHelper.Parse(aZero); });
     ADD_FAILURE() << "constant code 5 accepted";
   } catch (const NXBase_Exception& anError) {
-    EXPECT_STREQ(NXRM_OMTexts::InvalidCompactDouble, anError.what());
+    EXPECT_STREQ(NXBase_HiddenTexts::InvalidCompactDouble, anError.what());
   }
   EXPECT_THROW(Read({0x4F, 0xD9}, [&](NXRM_ParserHelper& theHelper) { theHelper.Parse(aZero); }), NXBase_Exception);
 }
@@ -395,7 +395,7 @@ TEST_F(NXRM_ParserHelperTest, SubObjects)
     Read({0x06}, [&](NXRM_ParserHelper& theHelper) { theHelper.Parse(aTarget); });
     ADD_FAILURE() << "no driver, no exception";
   } catch (const NXRM_NoDriverForSubobject& anError) {
-    EXPECT_EQ(std::string(NXRM_OMTexts::NoDriverForSubobject) + "Unknown::Thing 1", anError.what());
+    EXPECT_EQ(std::string(NXBase_HiddenTexts::NoDriverForSubobject) + "Unknown::Thing 1", anError.what());
   }
   // A top-level class cannot stand for an embedded object.
   EXPECT_THROW(Read({0x05, 0x00}, [&](NXRM_ParserHelper& theHelper) { theHelper.Parse(aTarget); }), NXBase_Exception);

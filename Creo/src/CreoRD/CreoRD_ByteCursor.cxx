@@ -1,5 +1,6 @@
 #include <CreoRD_ByteCursor.hxx>
 
+#include <CreoBase_Texts.hxx>
 #include <CreoRD_InvalidSource.hxx>
 
 #include <sstream>
@@ -18,8 +19,8 @@ void CreoRD_ByteCursor::ChargeElements(std::size_t theCount)
 {
   if (theCount > myElementBudget) {
     std::ostringstream aText;
-    aText << "Array of " << theCount << " elements exceeds what the payload can hold, at offset 0x" << std::hex
-          << Offset();
+    aText << CreoBase_Texts::ArrayOverBudget << theCount << CreoBase_Texts::ArrayOverBudgetEnd
+          << CreoBase_Texts::AtOffset << std::hex << Offset();
     ThrowInvalidSource(aText.str());
   }
   myElementBudget -= theCount;
@@ -28,15 +29,15 @@ void CreoRD_ByteCursor::ChargeElements(std::size_t theCount)
 void CreoRD_ByteCursor::Fail(const char* theMessage) const
 {
   std::ostringstream aText;
-  aText << theMessage << " at offset 0x" << std::hex << Offset();
+  aText << theMessage << CreoBase_Texts::AtOffset << std::hex << Offset();
   ThrowInvalidSource(aText.str());
 }
 
 void CreoRD_ByteCursor::ThrowPastEnd(std::size_t theWanted) const
 {
   std::ostringstream aText;
-  aText << "Unexpected end of payload at offset 0x" << std::hex << Offset() << std::dec << " (" << theWanted
-        << " bytes wanted, " << Remaining() << " left)";
+  aText << CreoBase_Texts::PayloadEnd << CreoBase_Texts::AtOffset << std::hex << Offset() << std::dec << " ("
+        << theWanted << CreoBase_Texts::PayloadEndWanted << Remaining() << CreoBase_Texts::PayloadEndLeft;
   ThrowInvalidSource(aText.str());
 }
 

@@ -1,6 +1,7 @@
 #ifndef _CreoRD_DataEntry_HeaderFile
 #define _CreoRD_DataEntry_HeaderFile
 
+#include <CreoBase_Texts.hxx>
 #include <CreoRD_ByteCursor.hxx>
 #include <CreoRD_ElementTraits.hxx>
 #include <CreoRD_FileEntry.hxx>
@@ -27,7 +28,7 @@ public:
 inline std::size_t CreoRD_ShapeProduct(CreoRD_ByteCursor& theCursor, std::size_t theLeft, std::size_t theRight)
 {
   if (theLeft != 0 && theRight > std::numeric_limits<std::size_t>::max() / theLeft) {
-    theCursor.Fail("Array shape overflows");
+    theCursor.Fail(CreoBase_Texts::ArrayShapeOverflow);
   }
   return theLeft * theRight;
 }
@@ -46,7 +47,7 @@ void CreoRD_FillElements(CreoRD_ByteCursor& theCursor, T* theFirst, std::size_t 
       if (aByte >= 0xE4 && aByte <= 0xE7) {
         const std::size_t aCopies = CreoRD_PrimitiveReader::ReadCounterE(theCursor);
         if (aCopies >= theCount - anIndex) {
-          theCursor.Fail("Repeat counter runs past the end of the array");
+          theCursor.Fail(CreoBase_Texts::RepeatPastEnd);
         }
         aRun += aCopies;
       }

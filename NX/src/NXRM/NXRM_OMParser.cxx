@@ -1,9 +1,9 @@
 #include <NXRM_OMParser.hxx>
 
 #include <NXBase_Exception.hxx>
+#include <NXBase_HiddenTexts.hxx>
 #include <NXRM_DriverKey.hxx>
 #include <NXRM_DriverRegistry.hxx>
-#include <NXRM_OMTexts.hxx>
 #include <NXRM_ParserContext.hxx>
 #include <NXRM_PrimitiveReader.hxx>
 #include <NXSchema_ExternalEntity.hxx>
@@ -171,7 +171,7 @@ void NXRM_OMParser::Parse(Base_ByteView& theView)
       Base_Logger& aLogger = Base_Logger::GlobalInstance();
       if (aLogger.CanAccept(4)) {
         const std::string aText =
-          (boost::format(NXRM_OMTexts::ObjectFailedFormat) % anEntry.id % anError.What().ToUTF8().c_str()).str();
+          (boost::format(NXBase_HiddenTexts::ObjectFailedFormat) % anEntry.id % anError.What().ToUTF8().c_str()).str();
         aLogger.ForcedLog(4, Base_UTF16String(aText), "NX/src/NXRM/NXRM_OMParser", 543,
                           "void telva::internal::NXRM_OMParser::Parse(telva::internal::Base_ByteView&)");
       }
@@ -210,8 +210,8 @@ NXRM_OMParser::ObjectList NXRM_OMParser::ReadLayout(Base_ByteView& theView, Base
 
 void NXRM_OMParser::ReadOMHeader(Base_ByteView& theView)
 {
-  if (theView.Size() < 2 || std::memcmp(theView.GetString(2).first, NXRM_OMTexts::PartitionTag, 2) != 0) {
-    throw NXBase_Exception(Base_UTF16String(NXRM_OMTexts::WrongPartitionTag));
+  if (theView.Size() < 2 || std::memcmp(theView.GetString(2).first, NXBase_HiddenTexts::PartitionTag, 2) != 0) {
+    throw NXBase_Exception(Base_UTF16String(NXBase_HiddenTexts::WrongPartitionTag));
   }
   OMLayout& aLayout = *myLayout;
   LayoutReader aProbe(theView, myPartitionBase, false, false);
@@ -377,8 +377,9 @@ void NXRM_OMParser::ReadClassTableV9(Base_ByteView& theView)
   }
   LinkSuperclasses(aSuperclasses);
 
-  const std::size_t aTagLength = std::strlen(NXRM_OMTexts::AttributeTableTag);
-  if (theView.Size() >= aTagLength && std::memcmp(theView.Begin(), NXRM_OMTexts::AttributeTableTag, aTagLength) == 0) {
+  const std::size_t aTagLength = std::strlen(NXBase_HiddenTexts::AttributeTableTag);
+  if (theView.Size() >= aTagLength
+      && std::memcmp(theView.Begin(), NXBase_HiddenTexts::AttributeTableTag, aTagLength) == 0) {
     theView.Skip(aTagLength);
     // An attribute record takes at least 15 bytes: a byte, three lengths, a version and 4 bytes.
     const std::size_t anAttributeCount = aReader.Count(aReader.Int32(), 15, "attribute count");
@@ -448,7 +449,7 @@ bool NXRM_OMParser::IsPassedOver(const ClassDescriptor& theClass) const
     return true;
   }
   for (const ClassDescriptor* anAncestor = theClass.superclass; anAncestor; anAncestor = anAncestor->superclass) {
-    if (StripClassPrefix(anAncestor->name) == NXRM_OMTexts::SubObjectClass) {
+    if (StripClassPrefix(anAncestor->name) == NXBase_HiddenTexts::SubObjectClass) {
       return true;
     }
   }

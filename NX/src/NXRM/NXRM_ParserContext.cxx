@@ -1,10 +1,10 @@
 #include <NXRM_ParserContext.hxx>
 
 #include <NXBase_Exception.hxx>
+#include <NXBase_HiddenTexts.hxx>
 #include <NXBase_OMPartition.hxx>
 #include <NXRM_DriverKey.hxx>
 #include <NXRM_DriverRegistry.hxx>
-#include <NXRM_OMTexts.hxx>
 
 #include <cstring>
 #include <string>
@@ -38,11 +38,11 @@ const ClassDescriptor* NXRM_ParserContext::ClassDescriptorAt(std::int32_t theInd
 
 const ClassDescriptor* NXRM_ParserContext::FindSuperclassDescriptor(const telva_string& theClassName) const
 {
-  const std::size_t aPrefixLength = std::strlen(NXRM_OMTexts::ClassPrefix);
+  const std::size_t aPrefixLength = std::strlen(NXBase_HiddenTexts::ClassPrefix);
   for (const ClassDescriptor& aClass : myLayout->classes) {
     if (aClass.name == theClassName
         || (aClass.name.size() == aPrefixLength + theClassName.size()
-            && aClass.name.compare(0, aPrefixLength, NXRM_OMTexts::ClassPrefix) == 0
+            && aClass.name.compare(0, aPrefixLength, NXBase_HiddenTexts::ClassPrefix) == 0
             && aClass.name.compare(aPrefixLength, telva_string::npos, theClassName) == 0)) {
       return aClass.superclass;
     }
