@@ -204,7 +204,7 @@ TEST(NXRM_ModelLoader, ReadModelFillsTheModelFromEitherContainer)
     EXPECT_EQ(aModel.Name(), telva::Base_UTF16String("part"));
     EXPECT_EQ(aModel.FormatNumber(), aCompound ? 1 : 3);
     EXPECT_EQ(aModel.Partitions().size(), 3u);
-    const NXBase_OMPartition* aData = OMPartitionById(aModel, 1);
+    const NXBase_OMPartition* aData = aModel.OMPartitionById(1);
     ASSERT_TRUE(aData);
     EXPECT_EQ(aData->Type(), 1);
     const NXBase_ParasolidPartition* aParasolid = aModel.ParasolidPartitionById(10);

@@ -57,13 +57,13 @@ TEST(NXRM_OMLoadingTest, ObjectModelPartitionsAreParsedIntoTheModel)
   const auto aState = Load(aPart, aDir);
   const NXBase_Model& aModel = *aState->model;
 
-  const NXBase_OMPartition* aStructure = OMPartitionByType(aModel, 6);
+  const NXBase_OMPartition* aStructure = aModel.OMPartitionByType(6);
   ASSERT_TRUE(aStructure);
   const auto* aSet = dynamic_cast<const NXSchema_Meta_OldHashSet*>(aStructure->Find(1).get());
   ASSERT_TRUE(aSet);
   EXPECT_EQ(41, aSet->setInt);
   EXPECT_EQ(501, aSet->persistentId);
-  ASSERT_TRUE(OMPartitionByType(aModel, 1));
+  ASSERT_TRUE(aModel.OMPartitionByType(1));
 
   // Without a model index, the part records come from the partition's string table.
   const NXBase_PartRecordTable* aRecords = aModel.PartRecordsByType(6);
@@ -93,7 +93,7 @@ TEST(NXRM_OMLoadingTest, TheReaderParsesTheSamplesObjectModels)
   const NXBase_Model& aMain = *aReader.ModelSet().MainModel();
   std::size_t aSets = 0;
   for (const std::int32_t aType : {1, 6}) {
-    const NXBase_OMPartition* aPartition = OMPartitionByType(aMain, aType);
+    const NXBase_OMPartition* aPartition = aMain.OMPartitionByType(aType);
     ASSERT_TRUE(aPartition);
     for (const auto& anEntry : *aPartition) {
       aSets += dynamic_cast<const NXSchema_Meta_OldHashSet*>(anEntry.Object.get()) ? 1 : 0;

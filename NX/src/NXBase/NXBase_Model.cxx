@@ -1,5 +1,6 @@
 #include <NXBase_Model.hxx>
 
+#include <NXBase_OMPartition.hxx>
 #include <NXBase_ParasolidPartition.hxx>
 
 namespace telva {
@@ -22,6 +23,18 @@ boost::optional<std::uint64_t> NXBase_Model::PartitionIdByType(std::int32_t theT
     }
   }
   return boost::none;
+}
+
+const NXBase_OMPartition* NXBase_Model::OMPartitionById(std::uint64_t theId) const
+{
+  const auto anIter = myPartitions.find(theId);
+  return anIter == myPartitions.end() ? nullptr : dynamic_cast<const NXBase_OMPartition*>(anIter->second.get());
+}
+
+const NXBase_OMPartition* NXBase_Model::OMPartitionByType(std::int32_t theType) const
+{
+  const auto anId = PartitionIdByType(theType);
+  return anId ? OMPartitionById(*anId) : nullptr;
 }
 
 const NXBase_ParasolidPartition* NXBase_Model::ParasolidPartitionById(std::uint64_t theId) const

@@ -16,6 +16,7 @@
 namespace telva {
 namespace internal {
 
+class NXBase_OMPartition;
 class NXBase_ParasolidPartition;
 
 //! One NX part file in memory: its partitions, part-record tables, model index sections and trailing
@@ -54,6 +55,10 @@ public:
 
   //! Id of the first partition of the type, in the partition map's iteration order.
   boost::optional<std::uint64_t> PartitionIdByType(std::int32_t theType) const;
+  //! The object-model partition under the id, or null (also when the partition there is of another class).
+  const NXBase_OMPartition* OMPartitionById(std::uint64_t theId) const;
+  //! The object-model partition of the first partition of the type, or null.
+  const NXBase_OMPartition* OMPartitionByType(std::int32_t theType) const;
   //! The Parasolid partition under the id, or null.
   const NXBase_ParasolidPartition* ParasolidPartitionById(std::uint64_t theId) const;
   //! The part-record table under the partition id, or null.

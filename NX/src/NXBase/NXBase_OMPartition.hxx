@@ -9,8 +9,6 @@
 namespace telva {
 namespace internal {
 
-class NXBase_Model;
-
 //! An object-model partition: every object that the object-model parser created and one external entity per
 //! external reference, each under its id (its index in the object table; externals take the ids from the
 //! object count on). The table holds one reference to each object, so the objects live as long as the
@@ -24,12 +22,6 @@ public:
   static void* operator new(std::size_t theSize);
   static void operator delete(void* theBlock) noexcept;
 };
-
-//! The model's partition under the id when it is an object-model partition, else null.
-const NXBase_OMPartition* OMPartitionById(const NXBase_Model& theModel, std::uint64_t theId);
-//! The model's first partition of the type (in its partition order) when it is an object-model partition,
-//! else null.
-const NXBase_OMPartition* OMPartitionByType(const NXBase_Model& theModel, std::int32_t theType);
 
 } // namespace internal
 } // namespace telva
