@@ -2,6 +2,7 @@
 
 #include <NXBase_OMPartition.hxx>
 #include <NXBase_ParasolidPartition.hxx>
+#include <NXSchema_ExternalEntity.hxx>
 
 namespace telva {
 namespace internal {
@@ -62,6 +63,17 @@ const NXBase_PartRecord* NXBase_Model::PartRecordByIndex(std::int32_t theType, s
     return nullptr;
   }
   return &aTable->records[static_cast<std::size_t>(theIndex)];
+}
+
+const NXBase_PartRecord* NXBase_Model::FindObjectRecord(const NXSchema_ExternalEntity& theEntity) const
+{
+  for (const std::int32_t aType : {1, 6}) {
+    const NXBase_OMPartition* aPartition = OMPartitionByType(aType);
+    if (aPartition && aPartition->Contains(&theEntity)) {
+      return PartRecordByIndex(aType, theEntity.recordIndex);
+    }
+  }
+  return nullptr;
 }
 
 const std::vector<char>* NXBase_Model::FindTrailingRecord(std::uint64_t theId) const
