@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <random>
 #include <stdexcept>
@@ -299,6 +300,43 @@ TEST(NXRM_OMParserTest, SuperclassStepsThatCannotEndFailTheirObjects)
     EXPECT_EQ(2u, aLog.Count(4));
     EXPECT_EQ(5, dynamic_cast<const NXSchema_Meta_VersionedObject&>(*aParser->Partition()->Find(3)).secondShort);
   }
+}
+
+TEST(NXRM_OMParserTest, DeepClassChainsAreWalkedOnce)
+{
+  // A chain of classes below the sub-object root, which count objects but own none, and a chain of 30000
+  // classes with one object each: the run walk gives the set, last in the table, the last object. Walking
+  // each class's ancestors anew would take minutes here.
+  constexpr int THE_EMBEDDED = 100;
+  constexpr int THE_CHAIN = 30000;
+  NXRM_OMPartitionWriter aWriter;
+  for (int i = 0; i < THE_EMBEDDED; ++i) {
+    aWriter.AddClass(Stored("Test::Embedded") + std::to_string(i), 1, static_cast<std::int16_t>(i + 1), 2);
+  }
+  aWriter.AddClass(Stored(NXBase_HiddenTexts::SubObjectClass), 1, -1, 0);
+  const int aFirst = THE_EMBEDDED + 1;
+  for (int i = 0; i < THE_CHAIN; ++i) {
+    const int aSuperclass = i + 1 < THE_CHAIN ? aFirst + i + 1 : -1;
+    aWriter.AddClass(Stored("Test::Chain") + std::to_string(i), 1, static_cast<std::int16_t>(aSuperclass), 1);
+    aWriter.objects.emplace_back();
+  }
+  const std::int16_t aSet = static_cast<std::int16_t>(aFirst + THE_CHAIN);
+  aWriter.AddClass(Stored(NXBase_HiddenTexts::Meta_OldHashSet), 1, static_cast<std::int16_t>(aSet + 1), 1);
+  aWriter.AddClass(Stored(NXBase_HiddenTexts::Meta_Set), 1, static_cast<std::int16_t>(aSet + 2), 0);
+  aWriter.AddClass(Stored("OM::TaggedObject"), 1, -1, 0);
+  NXRM_OMRecordWriter aRecord = aWriter.Record();
+  aRecord.Int32(42).Int16(0).Int16(0).Int16(0).Int16(0).Byte(0).Byte(0).Int32(0).Int32(0);
+  aWriter.objects.push_back(aRecord.Data());
+
+  const auto aStart = std::chrono::steady_clock::now();
+  const auto aParser = Parse(aWriter.Write());
+  const double aSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - aStart).count();
+  EXPECT_EQ(1u, aParser->NbCreatedObjects());
+  EXPECT_EQ(0u, aParser->NbFailedObjects());
+  const auto* aSetObject = dynamic_cast<const NXSchema_Meta_OldHashSet*>(aParser->Partition()->Find(THE_CHAIN).get());
+  ASSERT_TRUE(aSetObject);
+  EXPECT_EQ(42, aSetObject->setInt);
+  EXPECT_LT(aSeconds, 5.0);
 }
 
 TEST(NXRM_OMParserTest, CancellationStopsBeforeTheNextObject)

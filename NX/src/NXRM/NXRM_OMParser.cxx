@@ -443,17 +443,49 @@ void NXRM_OMParser::LinkSuperclasses(const IntVector& theIndices)
   }
 }
 
-bool NXRM_OMParser::IsPassedOver(const ClassDescriptor& theClass) const
+std::vector<char, Base_Allocator<char>> NXRM_OMParser::PassedOverClasses() const
 {
-  if (theClass.objectCounter == 0) {
-    return true;
-  }
-  for (const ClassDescriptor* anAncestor = theClass.superclass; anAncestor; anAncestor = anAncestor->superclass) {
-    if (StripClassPrefix(anAncestor->name) == NXBase_HiddenTexts::SubObjectClass) {
-      return true;
+  // Whether a class descends from the sub-object root is found once per class and shared down the chains:
+  // walking every class's ancestors anew costs the square of the table's depth.
+  const auto& aClasses = myLayout->classes;
+  enum : char
+  {
+    Unknown,
+    Descends,
+    DoesNotDescend
+  };
+  std::vector<char, Base_Allocator<char>> aStates(aClasses.size(), Unknown);
+  std::vector<std::size_t, Base_Allocator<std::size_t>> aPath;
+  for (std::size_t i = 0; i < aClasses.size(); ++i) {
+    // Up from the class until a class whose state is known, the root, or a sub-object root above; the links
+    // are known to end (LinkSuperclasses).
+    aPath.clear();
+    std::size_t aCurrent = i;
+    char aState = Unknown;
+    while (aState == Unknown) {
+      if (aStates[aCurrent] != Unknown) {
+        aState = aStates[aCurrent];
+        break;
+      }
+      aPath.push_back(aCurrent);
+      const ClassDescriptor* aSuperclass = aClasses[aCurrent].superclass;
+      if (!aSuperclass) {
+        aState = DoesNotDescend;
+      } else if (StripClassPrefix(aSuperclass->name) == NXBase_HiddenTexts::SubObjectClass) {
+        aState = Descends;
+      } else {
+        aCurrent = static_cast<std::size_t>(aSuperclass - aClasses.data());
+      }
+    }
+    for (const std::size_t aClass : aPath) {
+      aStates[aClass] = aState;
     }
   }
-  return false;
+  std::vector<char, Base_Allocator<char>> aPassedOver(aClasses.size(), 0);
+  for (std::size_t i = 0; i < aClasses.size(); ++i) {
+    aPassedOver[i] = aClasses[i].objectCounter == 0 || aStates[i] == Descends;
+  }
+  return aPassedOver;
 }
 
 NXRM_OMParser::ObjectList NXRM_OMParser::ReadObjectTable(Base_ByteView& theView, NXBase_OMPartition& thePartition)
@@ -496,8 +528,12 @@ NXRM_OMParser::ObjectList NXRM_OMParser::ReadObjectTable(Base_ByteView& theView,
 
   // Objects come in runs, one run per class that owns top-level objects, in class-table order. The walk
   // starts at the first such class: one that is passed over would never end its run.
+  const std::vector<char, Base_Allocator<char>> aPassedOver = PassedOverClasses();
+  const auto anIsPassedOver = [&aLayout, &aPassedOver](decltype(aLayout.classes.begin()) theClass) {
+    return aPassedOver[static_cast<std::size_t>(theClass - aLayout.classes.begin())] != 0;
+  };
   auto aClass = aLayout.classes.begin();
-  while (aClass != aLayout.classes.end() && IsPassedOver(*aClass)) {
+  while (aClass != aLayout.classes.end() && anIsPassedOver(aClass)) {
     ++aClass;
   }
   const NXRM_BaseDriver* aDriver = nullptr;
@@ -541,7 +577,7 @@ NXRM_OMParser::ObjectList NXRM_OMParser::ReadObjectTable(Base_ByteView& theView,
       isDriverKnown = false;
       do {
         ++aClass;
-      } while (aClass != aLayout.classes.end() && IsPassedOver(*aClass));
+      } while (aClass != aLayout.classes.end() && anIsPassedOver(aClass));
     }
   }
   return anObjects;

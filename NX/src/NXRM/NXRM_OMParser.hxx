@@ -83,8 +83,9 @@ private:
   void ReadStringTable(const std::uint8_t* theBegin, const std::uint8_t* theEnd);
   void ReadExternalEntities(const std::uint8_t* theBegin, const std::uint8_t* theEnd, NXBase_OMPartition& thePartition);
 
-  //! Whether the object run walk passes over the class: no objects of its own, or a sub-object class.
-  bool IsPassedOver(const ClassDescriptor& theClass) const;
+  //! For each class of the table, whether the object run walk passes over it: no objects of its own, or a
+  //! sub-object class (one with the sub-object root among its ancestors).
+  std::vector<char, Base_Allocator<char>> PassedOverClasses() const;
   //! Checks that an offset from the partition start lies inside the partition.
   std::size_t CheckedOffset(std::int64_t theOffset, const char* theWhat) const;
 
