@@ -339,6 +339,36 @@ TEST(NXRM_OMParserTest, DeepClassChainsAreWalkedOnce)
   EXPECT_LT(aSeconds, 5.0);
 }
 
+TEST(NXRM_OMParserTest, SuperclassStepsDoNotScanTheClassTable)
+{
+  // 30000 objects of a class that comes after 30000 others: every object's superclass step looks its class
+  // up by name, which a scan of the table per object would turn into 10^9 comparisons.
+  constexpr int THE_COUNT = 30000;
+  NXRM_OMPartitionWriter aWriter;
+  for (int i = 0; i < THE_COUNT; ++i) {
+    aWriter.AddClass(Stored("OM::OldHashSez") + std::to_string(i % 10), 1, -1, 0);
+  }
+  const std::int16_t aSet = static_cast<std::int16_t>(THE_COUNT);
+  aWriter.AddClass(Stored(NXBase_HiddenTexts::Meta_OldHashSet), 1, static_cast<std::int16_t>(aSet + 1), THE_COUNT);
+  aWriter.AddClass(Stored(NXBase_HiddenTexts::Meta_Set), 1, static_cast<std::int16_t>(aSet + 2), 0);
+  aWriter.AddClass(Stored("OM::TaggedObject"), 1, -1, 0);
+  for (int i = 0; i < THE_COUNT; ++i) {
+    NXRM_OMRecordWriter aRecord = aWriter.Record();
+    aRecord.Int32(i).Int16(0).Int16(0).Int16(0).Int16(0).Byte(0).Byte(0).Int32(0).Int32(0);
+    aWriter.objects.push_back(aRecord.Data());
+  }
+
+  const auto aStart = std::chrono::steady_clock::now();
+  const auto aParser = Parse(aWriter.Write());
+  const double aSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - aStart).count();
+  EXPECT_EQ(std::size_t(THE_COUNT), aParser->NbCreatedObjects());
+  EXPECT_EQ(0u, aParser->NbFailedObjects());
+  const auto* aLast = dynamic_cast<const NXSchema_Meta_OldHashSet*>(aParser->Partition()->Find(THE_COUNT - 1).get());
+  ASSERT_TRUE(aLast);
+  EXPECT_EQ(THE_COUNT - 1, aLast->setInt);
+  EXPECT_LT(aSeconds, 5.0);
+}
+
 TEST(NXRM_OMParserTest, CancellationStopsBeforeTheNextObject)
 {
   const Bytes aBytes = Fixture(10, 0x4 | 0x100, false).Write();

@@ -24,6 +24,7 @@
 
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <limits>
 
 using namespace telva;
@@ -61,6 +62,7 @@ protected:
     myLayout.classes[0].superclass = &myLayout.classes[1];
     myLayout.classes[0].firstStrings = {"first0", "first1"};
     myLayout.classes[0].secondStrings = {"second0"};
+    myLayout.IndexClasses();
     const auto anAttribute = [this](const char* theName, const char* theClass, std::uint32_t theVersion) {
       AttributeDescriptor anAttribute;
       anAttribute.name = theName;
@@ -475,6 +477,42 @@ TEST_F(NXRM_ParserHelperTest, NestingIsBounded)
   Bytes aChain(2 * NXRM_ParserContext::THE_MAX_NESTING + 10, 0x03);
   boost::intrusive_ptr<NXSchema_Meta_SubObject> aHead;
   EXPECT_THROW(Read(aChain, [&](NXRM_ParserHelper& theHelper) { theHelper.Parse(aHead); }), NXBase_Exception);
+}
+
+TEST(NXRM_ParserContextTest, SuperclassOfTheFirstEntryNamedAsStoredOrBare)
+{
+  OMLayout aLayout;
+  const std::string aPrefix = NXBase_HiddenTexts::ClassPrefix;
+  const std::pair<std::string, int> aTable[] = {
+    {aPrefix + "A", 2}, // 0: "A" finds it before the bare entry below
+    {"A", 3},           // 1
+    {aPrefix + "B", -1},
+    {"B", -1},
+    {"D", 0},           // 4: the bare entry first
+    {aPrefix + "D", 1},
+    {aPrefix + aPrefix + "C", 1}, // stripped once: found as prefix + "C"
+  };
+  aLayout.classes.reserve(std::size(aTable));
+  for (const auto& anEntry : aTable) {
+    ClassDescriptor aClass;
+    aClass.name = anEntry.first.c_str();
+    aLayout.classes.push_back(aClass);
+  }
+  for (std::size_t i = 0; i < std::size(aTable); ++i) {
+    aLayout.classes[i].superclass = aTable[i].second < 0 ? nullptr : &aLayout.classes[aTable[i].second];
+  }
+  aLayout.IndexClasses();
+  const NXRM_ParserContext aContext(nullptr, nullptr, &aLayout, 1, nullptr);
+  const std::pair<std::string, int> aCases[] = {
+    {"A", 2}, {aPrefix + "A", 2}, {"B", -1}, {"D", 0}, {aPrefix + "D", 1}, {aPrefix + "C", 1},
+  };
+  for (const auto& aCase : aCases) {
+    SCOPED_TRACE(aCase.first);
+    EXPECT_EQ(aCase.second < 0 ? nullptr : &aLayout.classes[aCase.second],
+              aContext.FindSuperclassDescriptor(aCase.first.c_str()));
+  }
+  EXPECT_THROW(aContext.FindSuperclassDescriptor("C"), NXBase_Exception);
+  EXPECT_THROW(aContext.FindSuperclassDescriptor("E"), NXBase_Exception);
 }
 
 } // namespace

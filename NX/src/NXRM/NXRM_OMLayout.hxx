@@ -4,6 +4,9 @@
 #include <NXRM_AttributeDescriptor.hxx>
 #include <NXRM_ClassDescriptor.hxx>
 
+#include <boost/functional/hash.hpp>
+
+#include <unordered_map>
 #include <vector>
 
 namespace telva {
@@ -18,8 +21,15 @@ struct OMLayout
   static constexpr std::uint32_t FlagExternalTail = 0x200;   //!< one more byte after every external record
   static constexpr std::uint32_t FlagLongHeader = 0x8000;    //!< four more header bytes after the flags
 
+  typedef std::unordered_map<telva_string, const ClassDescriptor*, boost::hash<telva_string>,
+                             std::equal_to<telva_string>,
+                             Base_Allocator<std::pair<const telva_string, const ClassDescriptor*>>>
+    ClassIndex;
+
   //! Class table in file order; superclass links point into it, so it never grows once filled.
   std::vector<ClassDescriptor, Base_Allocator<ClassDescriptor>> classes;
+  //! The entries of the class table by name, as stored and without the class prefix; IndexClasses fills it.
+  ClassIndex classIndex;
   std::vector<AttributeDescriptor, Base_Allocator<AttributeDescriptor>> attributes;
   std::int32_t format = 0;
   bool bigEndian = false;
@@ -30,6 +40,12 @@ struct OMLayout
   std::int32_t stringCount = 0;
   std::int32_t stringTableOffset = 0;
   std::int32_t externalTableOffset = 0;
+
+  //! Fills classIndex from the complete class table: under each name the first entry in table order that
+  //! carries it, as stored or without the class prefix.
+  void IndexClasses();
+  //! The first entry of the class table named theName as stored or without the class prefix, or null.
+  const ClassDescriptor* FindClass(const telva_string& theName) const;
 };
 
 } // namespace internal

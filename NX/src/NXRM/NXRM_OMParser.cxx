@@ -250,6 +250,7 @@ void NXRM_OMParser::ReadClassTable(Base_ByteView& theView)
   } else {
     ReadClassTableV9(theView);
   }
+  myLayout->IndexClasses();
 }
 
 void NXRM_OMParser::ReadClassTableV10(Base_ByteView& theView)
