@@ -488,6 +488,11 @@ TEST(NXRM_OMParserTest, BrokenTablesAreFormatErrors)
      [](Bytes& theB, const Positions& theP, bool) { theB.at(theP.dataSections[0]) = 0xE0; }},
     {"class data string without its closing byte", "string length 0 in a class data section", 10, aNone,
      [](Bytes& theB, const Positions& theP, bool) { theB.at(theP.dataSections[0] + 2) = 0x01; }},
+    {"classes sharing one large data section", "they overlap", 10,
+     [](NXRM_OMPartitionWriter& theW) { theW.classes[0].firstStrings.assign(2000, "x"); },
+     [](Bytes& theB, const Positions& theP, bool) {
+       Put32(theB, theP.dataOffsets[1], static_cast<std::uint32_t>(theP.dataSections[0]), false);
+     }},
     {"string-table text longer than the table", "string-table text of 2147483632 bytes", 8, aNone,
      [](Bytes& theB, const Positions& theP, bool) { Put32(theB, theP.stringTable, 0x7FFFFFF0, false); }},
     {"negative string-table text length", "string-table text of -2 bytes", 8, aNone,

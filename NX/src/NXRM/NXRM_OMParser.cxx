@@ -316,15 +316,23 @@ void NXRM_OMParser::ReadClassTableV10(Base_ByteView& theView)
   // The data offsets are little-endian and never packed, whatever the partition's encoding.
   LayoutReader anOffsets(theView, myPartitionBase, false, false);
   anOffsets.Count(aLayout.classCount, 4, "data offsets of classes");
+  // Each class reads its own section: sections that overlap, or classes that share one, would copy the same
+  // bytes once per class. Together the sections cannot take more bytes than the partition has.
+  const std::size_t aPartitionSize = static_cast<std::size_t>(myPartitionEnd - myPartitionBase);
+  std::size_t aSectionBytes = 0;
   for (ClassDescriptor& aClass : aLayout.classes) {
     aClass.dataOffset = anOffsets.Int32();
     if (aClass.dataOffset != 0) {
-      ReadClassStrings(aClass);
+      aSectionBytes += ReadClassStrings(aClass);
+      if (aSectionBytes > aPartitionSize) {
+        ThrowFormatError("the class data sections take " + std::to_string(aSectionBytes) + " bytes of a partition of "
+                         + std::to_string(aPartitionSize) + ": they overlap");
+      }
     }
   }
 }
 
-void NXRM_OMParser::ReadClassStrings(ClassDescriptor& theClass)
+std::size_t NXRM_OMParser::ReadClassStrings(ClassDescriptor& theClass)
 {
   const std::size_t anOffset = CheckedOffset(theClass.dataOffset, "class data offset");
   Base_ByteView aSection(myPartitionBase + anOffset, myPartitionEnd);
@@ -353,6 +361,7 @@ void NXRM_OMParser::ReadClassStrings(ClassDescriptor& theClass)
       aReader.Skip(1, "a class data string");
     }
   }
+  return static_cast<std::size_t>(aSection.Begin() - (myPartitionBase + anOffset));
 }
 
 void NXRM_OMParser::ReadClassTableV9(Base_ByteView& theView)

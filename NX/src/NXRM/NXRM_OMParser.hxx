@@ -78,7 +78,8 @@ private:
   void ReadClassTableV10(Base_ByteView& theView);
   void ReadClassTableV9(Base_ByteView& theView);
   void LinkSuperclasses(const std::vector<std::int32_t, Base_Allocator<std::int32_t>>& theIndices);
-  void ReadClassStrings(ClassDescriptor& theClass);
+  //! Reads the class's data section and returns the number of bytes it took.
+  std::size_t ReadClassStrings(ClassDescriptor& theClass);
   ObjectList ReadObjectTable(Base_ByteView& theView, NXBase_OMPartition& thePartition);
   void ReadStringTable(const std::uint8_t* theBegin, const std::uint8_t* theEnd);
   void ReadExternalEntities(const std::uint8_t* theBegin, const std::uint8_t* theEnd, NXBase_OMPartition& thePartition);
