@@ -248,6 +248,23 @@ TEST_F(NXRM_ParserHelperTest, TaggedStrings)
   EXPECT_EQ("second0", aText);
 }
 
+TEST_F(NXRM_ParserHelperTest, ClassStringCopiesAreBounded)
+{
+  // Each copy of a class string draws on the partition's budget; two bytes per copy cannot claim more.
+  myLayout.classes[0].firstStrings[0] = telva_string(1000, 'x');
+  myLayout.classStringBytesLeft = 2500;
+  telva_string aText;
+  for (int i = 0; i < 2; ++i) {
+    Read({0x05, 0x01}, [&](NXRM_ParserHelper& theHelper) { theHelper.ParseTaggedString(aText); });
+    EXPECT_EQ(1000u, aText.size());
+  }
+  EXPECT_THROW(Read({0x05, 0x01}, [&](NXRM_ParserHelper& theHelper) { theHelper.ParseTaggedString(aText); }),
+               NXBase_Exception);
+  Read({0x05, 0x02}, [&](NXRM_ParserHelper& theHelper) { theHelper.ParseTaggedString(aText); });
+  EXPECT_EQ("first1", aText);
+  EXPECT_EQ(494u, myLayout.classStringBytesLeft);
+}
+
 TEST_F(NXRM_ParserHelperTest, StringValues)
 {
   std::shared_ptr<NXSchema_Strings> aValue = std::make_shared<NXSchema_SingleString>("old");

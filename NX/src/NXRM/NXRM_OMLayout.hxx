@@ -6,6 +6,7 @@
 
 #include <boost/functional/hash.hpp>
 
+#include <limits>
 #include <unordered_map>
 #include <vector>
 
@@ -40,6 +41,9 @@ struct OMLayout
   std::int32_t stringCount = 0;
   std::int32_t stringTableOffset = 0;
   std::int32_t externalTableOffset = 0;
+  //! Bytes that tagged strings may still copy out of the classes' string lists. Two bytes of a record can
+  //! name a string as long as the partition, so the parser bounds the copies by the partition's size.
+  mutable std::uint64_t classStringBytesLeft = std::numeric_limits<std::uint64_t>::max();
 
   //! Fills classIndex from the complete class table: under each name the first entry in table order that
   //! carries it, as stored or without the class prefix.

@@ -29,6 +29,11 @@ namespace {
 
 typedef std::vector<std::int32_t, Base_Allocator<std::int32_t>> IntVector;
 
+//! What the tagged strings of a partition may copy out of the class string lists: this many times the
+//! partition, plus a floor.
+constexpr std::uint64_t THE_CLASS_STRING_COPY_RATIO = 64;
+constexpr std::uint64_t THE_CLASS_STRING_COPY_FLOOR = 1u << 20;
+
 std::string Hex(std::size_t theValue)
 {
   std::ostringstream aStream;
@@ -184,6 +189,7 @@ NXRM_OMParser::ObjectList NXRM_OMParser::ReadLayout(Base_ByteView& theView, Base
   myPartitionBase = theView.Begin();
   myPartitionEnd = theView.End();
   myLayout.reset(new OMLayout());
+  myLayout->classStringBytesLeft = THE_CLASS_STRING_COPY_FLOOR + THE_CLASS_STRING_COPY_RATIO * theView.Size();
   {
     Base_ProgressScope aScope(theScope, 50);
     ReadOMHeader(theView);

@@ -339,7 +339,13 @@ NXRM_ParserHelper& NXRM_ParserHelper::ParseTaggedString(telva_string& theValue)
       ThrowFormatError("string index " + std::to_string(aNumber) + " lies outside the class's string list of "
                        + std::to_string(aList ? aList->size() : 0) + " entries");
     }
-    theValue = (*aList)[static_cast<std::size_t>(aNumber)];
+    const telva_string& aString = (*aList)[static_cast<std::size_t>(aNumber)];
+    const OMLayout& aLayout = myContext.Layout();
+    if (aString.size() > aLayout.classStringBytesLeft) {
+      ThrowFormatError("tagged strings copy more of the class string lists than the partition allows");
+    }
+    aLayout.classStringBytesLeft -= aString.size();
+    theValue = aString;
     return *this;
   }
   if (aNumber < 0) {
