@@ -9,10 +9,12 @@ namespace telva {
 namespace internal {
 
 CreoRD_ByteCursor::CreoRD_ByteCursor(const std::uint8_t* theBegin, const std::uint8_t* theEnd)
-  : myBegin(theBegin), myPosition(theBegin), myEnd(theEnd), myElementBudget(THE_MIN_ELEMENT_BUDGET)
+  : myBegin(theBegin), myPosition(theBegin), myEnd(theEnd), myElementBudget(THE_MIN_ELEMENT_BUDGET),
+    myTextBudget(THE_MIN_TEXT_BUDGET)
 {
   const std::size_t aSize = static_cast<std::size_t>(theEnd - theBegin);
   myElementBudget += aSize * THE_ELEMENTS_PER_BYTE;
+  myTextBudget += aSize * THE_TEXT_BYTES_PER_BYTE;
 }
 
 void CreoRD_ByteCursor::ChargeElements(std::size_t theCount)
@@ -24,6 +26,14 @@ void CreoRD_ByteCursor::ChargeElements(std::size_t theCount)
     ThrowInvalidSource(aText.str());
   }
   myElementBudget -= theCount;
+}
+
+void CreoRD_ByteCursor::ChargeText(std::size_t theLength, std::size_t theCopies)
+{
+  if (theCopies != 0 && theLength > myTextBudget / theCopies) {
+    Fail(CreoBase_Texts::TextOverBudget);
+  }
+  myTextBudget -= theLength * theCopies;
 }
 
 void CreoRD_ByteCursor::Fail(const char* theMessage) const

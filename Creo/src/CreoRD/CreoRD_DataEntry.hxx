@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 
 namespace telva {
 namespace internal {
@@ -48,6 +49,10 @@ void CreoRD_FillElements(CreoRD_ByteCursor& theCursor, T* theFirst, std::size_t 
         const std::size_t aCopies = CreoRD_PrimitiveReader::ReadCounterE(theCursor);
         if (aCopies >= theCount - anIndex) {
           theCursor.Fail(CreoBase_Texts::RepeatPastEnd);
+        }
+        if constexpr (std::is_same<T, telva_string>::value) {
+          // Each copy of a text is as long as the text: a counter must not multiply payload bytes unchecked.
+          theCursor.ChargeText(aValue.size(), aCopies);
         }
         aRun += aCopies;
       }

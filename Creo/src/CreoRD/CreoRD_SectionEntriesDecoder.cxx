@@ -240,6 +240,8 @@ void CreoRD_SectionEntriesDecoderImpl::DecodeItem()
     if (aByte == 0xFB) {
       CreoRD_PrimitiveReader::SkipByte(myCursor);
     }
+    // Every element repeats the array's name, which may be as long as the payload.
+    myCursor.ChargeText(aTop.NameText().size() + 24);
     const telva_string anElementName = aTop.NameText() + "["
                                        + boost::lexical_cast<std::string>(aTop.Children().size()).c_str() + "]";
     anEntry = MakeNamedElementEntry(anElementName);
