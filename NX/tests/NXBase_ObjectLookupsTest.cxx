@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <iostream>
 
 using namespace telva;
@@ -177,6 +178,48 @@ TEST_F(NXBase_ObjectLookupsTest, TheRecordComesFromTheTableOfThePartitionHolding
   EXPECT_EQ(nullptr, myMain->FindObjectRecord(aStranger));
   EXPECT_EQ(nullptr, myMember->FindObjectRecord(*aStructure[0]));
   EXPECT_EQ(nullptr, ResolveExternalEntity(myReader.ModelSet(), aStranger, *myMain).second);
+}
+
+TEST(NXBase_ObjectLookupsScaleTest, ResolvingDoesNotWalkTheTableForEachEntity)
+{
+  // 20000 external entities into a partition of 200000 objects, whose persistent ids each come twice: a
+  // walk of the table per entity would take billions of steps.
+  constexpr std::int32_t THE_HALF = 100000;
+  constexpr std::int32_t THE_EXTERNALS = 20000;
+  const auto aReferenced = std::make_shared<NXBase_Model>();
+  auto* aTargets = new NXBase_OMPartition(6);
+  aReferenced->AddPartition(1, std::unique_ptr<NXBase_Partition>(aTargets));
+  for (std::int32_t anId = 1; anId <= 2 * THE_HALF; ++anId) {
+    boost::intrusive_ptr<NXSchema_BaseEntity> anObject(new NXSchema_BaseEntity());
+    anObject->persistentId = anId % THE_HALF;
+    aTargets->Add(static_cast<std::size_t>(anId), anObject);
+  }
+  NXBase_Model aMain;
+  auto* anExternals = new NXBase_OMPartition(6);
+  aMain.AddPartition(6, std::unique_ptr<NXBase_Partition>(anExternals));
+  for (std::int32_t i = 1; i <= THE_EXTERNALS; ++i) {
+    anExternals->Add(static_cast<std::size_t>(i),
+                     boost::intrusive_ptr<NXSchema_BaseEntity>(new NXSchema_ExternalEntity(0, i, 0, 0)));
+  }
+  NXBase_PartRecordTable aTable;
+  aTable.records.emplace_back();
+  aTable.records[0].fields[0] = "ref.prt";
+  aTable.records[0].fields[1] = "O";
+  aMain.AddPartRecords(6, std::move(aTable));
+  NXBase_ModelSet aSet;
+  aSet.AddModel(Base_UTF16String("ref.prt"), aReferenced);
+
+  const auto aStart = std::chrono::steady_clock::now();
+  std::size_t aWrong = 0;
+  for (const auto& anEntry : *anExternals) {
+    const auto& anEntity = static_cast<const NXSchema_ExternalEntity&>(*anEntry.Object);
+    const auto aResult = ResolveExternalEntity(aSet, anEntity, aMain);
+    // The higher of the two ids that carry the persistent id.
+    aWrong += aResult.first == aTargets->Find(static_cast<std::size_t>(anEntity.targetId + THE_HALF)).get() ? 0 : 1;
+  }
+  const double aSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - aStart).count();
+  EXPECT_EQ(0u, aWrong);
+  EXPECT_LT(aSeconds, 5.0);
 }
 
 TEST(NXBase_ObjectLookupsSampleTest, ExternalEntitiesOfTheAssembliesFindTheirRecordsAndModels)

@@ -57,16 +57,8 @@ std::pair<NXSchema_BaseEntity*, std::shared_ptr<NXBase_Model>> ResolveExternalEn
   }
   const NXBase_OMPartition* aPartition = aTarget.second != 0 ? aTarget.first->OMPartitionByType(aTarget.second)
                                                              : nullptr;
-  if (aPartition) {
-    // The last match in id order is the first one walking down from the highest id.
-    for (auto anIter = aPartition->end(); anIter != aPartition->begin();) {
-      --anIter;
-      if (anIter->Object->persistentId == theEntity.targetId) {
-        return {anIter->Object.get(), std::move(aTarget.first)};
-      }
-    }
-  }
-  return {nullptr, std::move(aTarget.first)};
+  NXSchema_BaseEntity* anObject = aPartition ? aPartition->FindLastByPersistentId(theEntity.targetId) : nullptr;
+  return {anObject, std::move(aTarget.first)};
 }
 
 } // namespace internal
