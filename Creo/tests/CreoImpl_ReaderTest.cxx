@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 #include <mutex>
 
@@ -163,6 +164,35 @@ TEST(CreoImpl_Reader, ReadsAnAssemblyWithItsMembersOnce)
   EXPECT_FALSE(aReader.ReadFile(Base_UTF16String((aDir.Path() / "drawing.prt").string())));
   EXPECT_TRUE(aReader.ModelSet().IsEmpty());
   EXPECT_FALSE(aReader.ReadFile(Base_UTF16String((aDir.Path() / "noextension").string())));
+}
+
+TEST(CreoImpl_Reader, TheFolderIsListedOncePerRead)
+{
+  // 5000 members that are not in a folder of 1000 files, then one that is: listing the folder for each
+  // member would go through five million entries.
+  CreoTest::TempDir aDir;
+  for (int i = 0; i < 1000; ++i) {
+    aDir.Write("filler" + std::to_string(i) + ".txt", "x");
+  }
+  std::vector<std::pair<int, std::string>> aMembers;
+  for (int i = 0; i < 5000; ++i) {
+    aMembers.emplace_back(2, "missing" + std::to_string(i));
+  }
+  aMembers.emplace_back(2, "Bolt");
+  aDir.Write("top.asm", CreoFile("ASSEMBLY", aMembers));
+  aDir.Write("bolt.prt.2", CreoFile("PART"));
+  auto aBuilder = std::make_shared<MemberListBuilder>();
+  CreoImpl_Reader aReader(aBuilder);
+  const auto aStart = std::chrono::steady_clock::now();
+  ASSERT_TRUE(aReader.ReadFile(Base_UTF16String((aDir.Path() / "top.asm").string())));
+  const double aSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - aStart).count();
+  EXPECT_EQ(aBuilder->Built, (std::vector<telva_string>{"top.asm", "bolt.prt"}));
+  EXPECT_LT(aSeconds, 5.0);
+
+  // A file added between two reads is seen by the second.
+  aDir.Write("missing7.prt", CreoFile("PART"));
+  ASSERT_TRUE(aReader.ReadFile(Base_UTF16String((aDir.Path() / "top.asm").string())));
+  EXPECT_EQ(aReader.ModelSet().Models().size(), 3u);
 }
 
 TEST(CreoImpl_Reader, MemberFoundUnderAnotherKeyIsReadOnce)

@@ -273,6 +273,29 @@ TEST(CreoRD_SectionEntriesDecoder, NestingAndReservationsAreBounded)
   EXPECT_LE(anArray.Children().capacity(), 64u);
 }
 
+TEST(CreoRD_SectionEntriesDecoder, CopiedTextsAreBounded)
+{
+  const std::string aLong(50000, 'x');
+  // One text of 50000 bytes repeated into a million elements: a few bytes of counter would copy 50 GB.
+  const Bytes aRepeated =
+    THE_ROOT + Def(3, "s") + B({0xF8, 0xCF, 0x42, 0x40}) + aLong + B({0x00, 0xE7, 0xCF, 0x42, 0x3F});
+  // An entity array of that name with 100000 empty elements, each named after the array: 5 GB of names.
+  Bytes aNamed = THE_ROOT + Def(0, aLong) + B({0xF8, 0x00});
+  for (int i = 0; i < 100000; ++i) {
+    aNamed += B({0xF7, 0x02, 0xE1});
+  }
+  for (const Bytes* aPayload : std::initializer_list<const Bytes*>{&aRepeated, &aNamed}) {
+    const Decoded aResult = Decode(*aPayload);
+    ASSERT_EQ(aResult.Log.size(), 1u);
+    EXPECT_NE(aResult.Log[0].Text.ToUTF8().find("Copied texts exceed"), std::string::npos);
+  }
+  // Named elements up to the budget stay.
+  const Decoded aKept = Decode(aNamed);
+  const auto& anArray = dynamic_cast<const CreoRD_EntityArrayEntry&>(Child(*aKept.Root, 0));
+  EXPECT_GT(anArray.Children().size(), 100u);
+  EXPECT_EQ(anArray.Children()[1].NameText(), (aLong + "[1]").c_str());
+}
+
 TEST(CreoRD_SectionEntriesDecoder, EntityArrayWithTwoCounts)
 {
   // Newer files introduce some entity arrays with 0xF9 and two counts; elements follow as usual.

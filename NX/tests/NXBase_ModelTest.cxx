@@ -1,7 +1,7 @@
 #include <NXBase_Model.hxx>
 #include <NXBase_ModelSet.hxx>
+#include <NXBase_OMPartition.hxx>
 #include <NXBase_ParasolidPartition.hxx>
-#include <NXBase_UnparsedPartition.hxx>
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,9 @@ using namespace telva::internal;
 
 namespace {
 
-std::unique_ptr<NXBase_Partition> Unparsed(std::int32_t theType, const std::string& theBytes = "")
+std::unique_ptr<NXBase_Partition> ObjectModel(std::int32_t theType)
 {
-  return std::unique_ptr<NXBase_Partition>(
-    new NXBase_UnparsedPartition(theType, std::vector<char>(theBytes.begin(), theBytes.end())));
+  return std::unique_ptr<NXBase_Partition>(new NXBase_OMPartition(theType));
 }
 
 NXBase_PartRecordTable TableOf(std::initializer_list<std::pair<const char*, const char*>> theRecords)
@@ -33,8 +32,8 @@ TEST(NXBase_Model, LookupsFindPartitionsAndTablesByIdAndType)
 {
   NXBase_Model aModel;
   EXPECT_EQ(aModel.PartRecordsByType(6), nullptr);
-  aModel.AddPartition(1, Unparsed(1, "first"));
-  aModel.AddPartition(1, Unparsed(6, "replaces nothing"));
+  aModel.AddPartition(1, ObjectModel(1));
+  aModel.AddPartition(1, ObjectModel(6));
   aModel.AddPartition(10, std::unique_ptr<NXBase_Partition>(new NXBase_ParasolidPartition(10, {'P', 'S'}, &aModel)));
   EXPECT_EQ(aModel.Partitions().size(), 2u);
   EXPECT_EQ(aModel.Partitions().at(1)->Type(), 1);
@@ -47,7 +46,7 @@ TEST(NXBase_Model, LookupsFindPartitionsAndTablesByIdAndType)
   // A table for a type no partition has is dropped; a structure partition without a table gives null.
   aModel.AddPartRecords(6, TableOf({{"dropped.prt", "O"}}));
   EXPECT_TRUE(aModel.PartRecordTables().empty());
-  aModel.AddPartition(6, Unparsed(6));
+  aModel.AddPartition(6, ObjectModel(6));
   EXPECT_EQ(aModel.PartRecordsByType(6), nullptr);
   aModel.AddPartRecords(6, TableOf({{"a.prt", "O"}, {"a.prt", "R"}}));
   aModel.AddPartRecords(6, TableOf({{"second table", "O"}}));

@@ -72,11 +72,11 @@ TEST(NXBase_OMPartitionTest, ModelLookups)
   NXBase_Model aModel;
   aModel.AddPartition(4, std::unique_ptr<NXBase_Partition>(new NXBase_OMPartition(6)));
   aModel.AddPartition(10, std::unique_ptr<NXBase_Partition>(new NXBase_ParasolidPartition(1, {}, &aModel)));
-  EXPECT_EQ(aModel.Partitions().at(4).get(), OMPartitionByType(aModel, 6));
-  EXPECT_EQ(aModel.Partitions().at(4).get(), OMPartitionById(aModel, 4));
-  EXPECT_EQ(nullptr, OMPartitionById(aModel, 10)); // not an object-model partition
-  EXPECT_EQ(nullptr, OMPartitionById(aModel, 5));
-  EXPECT_EQ(nullptr, OMPartitionByType(aModel, 1));
+  EXPECT_EQ(aModel.Partitions().at(4).get(), aModel.OMPartitionByType(6));
+  EXPECT_EQ(aModel.Partitions().at(4).get(), aModel.OMPartitionById(4));
+  EXPECT_EQ(nullptr, aModel.OMPartitionById(10)); // not an object-model partition
+  EXPECT_EQ(nullptr, aModel.OMPartitionById(5));
+  EXPECT_EQ(nullptr, aModel.OMPartitionByType(1));
 }
 
 } // namespace

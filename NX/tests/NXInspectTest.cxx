@@ -83,3 +83,18 @@ TEST(NXInspect, ReaderCommandSummarisesModelsAndMessages)
   EXPECT_EQ(aGarbage.Exit, 3);
   EXPECT_EQ(aGarbage.LastLine.compare(0, 11, "exception: "), 0) << aGarbage.LastLine;
 }
+
+TEST(NXInspect, ReaderCommandSizesObjectModelPartitionsInEntries)
+{
+  const std::string aSample = std::string(TELVA_SAMPLES_DIR) + "/nx/robotic-arm-nx10/Robotic_Arm_Assembly.prt";
+  if (!HasTool() || !boost::filesystem::exists(aSample)) {
+    GTEST_SKIP() << "telva-inspect or the NX sample " << aSample << " is missing";
+  }
+  // The objects created plus the external entities, as telva-inspect nx-om counts them: 4 + 59 and 2 + 32.
+  const Outcome anOutcome = Inspect("nx '" + aSample + "'");
+  EXPECT_EQ(anOutcome.Exit, 0);
+  EXPECT_NE(anOutcome.Output.find("partition: id=1 type=1 kind=object-model entries=63\n"
+                                  "partition: id=6 type=6 kind=object-model entries=34\n"),
+            std::string::npos)
+    << anOutcome.Output;
+}

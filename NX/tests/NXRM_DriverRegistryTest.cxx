@@ -1,9 +1,9 @@
 // The driver registry: its key table, the drivers of the Meta classes, keys and the missing-superclass
 // warning.
+#include <NXBase_HiddenTexts.hxx>
 #include <NXRM_ClassDescriptor.hxx>
 #include <NXRM_DriverKey.hxx>
 #include <NXRM_DriverRegistry.hxx>
-#include <NXRM_OMTexts.hxx>
 #include <NXSchema_Meta_OldHashSet.hxx>
 #include <NXSchema_Meta_OptPointerValue.hxx>
 #include <NXSchema_Meta_OptPointerValues.hxx>
@@ -71,8 +71,8 @@ TEST(NXRM_DriverRegistryTest, MetaClassesHaveTheirDrivers)
   EXPECT_FALSE(aRegistry.Find("OM::Oset 2"));
   EXPECT_FALSE(aRegistry.Find("UGS::OM::Oset 1"));
   // A key for version 0 or below is the bare name and names no driver.
-  EXPECT_EQ("OM::Oset", MakeRegistryKey(NXRM_OMTexts::Meta_Oset, 0));
-  EXPECT_FALSE(aRegistry.Find(MakeRegistryKey(NXRM_OMTexts::Meta_Oset, -3)));
+  EXPECT_EQ("OM::Oset", MakeRegistryKey(NXBase_HiddenTexts::Meta_Oset, 0));
+  EXPECT_FALSE(aRegistry.Find(MakeRegistryKey(NXBase_HiddenTexts::Meta_Oset, -3)));
 
   const boost::intrusive_ptr<NXSchema_BaseEntity> anObject = aDriver->CreateObject();
   ASSERT_TRUE(dynamic_cast<const NXSchema_Meta_Oset*>(anObject.get()));
@@ -112,7 +112,7 @@ TEST(NXRM_DriverRegistryTest, MissingSuperclassWarning)
   const auto aRecords = aCapture.Records();
   ASSERT_EQ(1u, aRecords.size());
   EXPECT_EQ(3, aRecords[0].Level);
-  EXPECT_EQ(std::string(NXRM_OMTexts::MissingSuperclassDriver) + "OM::Set 2", aRecords[0].Text.ToStdString());
+  EXPECT_EQ(std::string(NXBase_HiddenTexts::MissingSuperclassDriver) + "OM::Set 2", aRecords[0].Text.ToStdString());
   EXPECT_EQ("NX/inc/telva/NXRM_Driver", aRecords[0].File);
   EXPECT_EQ(65, aRecords[0].Line);
 }

@@ -146,6 +146,32 @@ TEST(NXRM_ModelIndexReader, HostileValuesAreFormatErrors)
   }
 }
 
+TEST(NXRM_ModelIndexReader, StringListCopiesAreBounded)
+{
+  // Every field of every record names one string of 60000 bytes: 16 bytes of indices copy 240000 bytes.
+  // Ten records are read; 2000 records would copy half a gigabyte.
+  const std::string aLong(60000, 'p');
+  NXTest_PartFile::RecordTable aTable;
+  aTable.Name = aLong;
+  for (const std::size_t aCount : {10, 2000}) {
+    aTable.Records.assign(aCount, NXTest_PartFile::Record{aLong, aLong, aLong, aLong});
+    NXTest_PartFile aPart = IndexOf({aTable});
+    aPart.IndexStringList = true;
+    const std::string aStream = aPart.ModelIndexStream();
+    if (aCount == 10) {
+      const NXBase_ModelIndex anIndex = ParseBytes(aStream);
+      EXPECT_EQ(anIndex.partRecordTables.at(6).records.at(9).fields[3], aLong.c_str());
+    } else {
+      try {
+        ParseBytes(aStream);
+        ADD_FAILURE() << "accepted";
+      } catch (const NXBase_Exception& anError) {
+        EXPECT_NE(std::string(anError.what()).find("string list"), std::string::npos) << anError.what();
+      }
+    }
+  }
+}
+
 TEST(NXRM_ModelIndexReader, WrongMagicNamesTheStream)
 {
   std::string aStream = IndexOf({}).ModelIndexStream();

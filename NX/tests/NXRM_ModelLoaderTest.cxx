@@ -136,6 +136,10 @@ TEST(NXRM_PartitionDirectory, ValuesOutsideTheStreamAreFormatErrors)
   DirectoryBuilder aDecreasing;
   aDecreasing.Entries = {{1, 1, 60}, {2, 10, 52}};
   aDecreasing.Body = std::string(40, 'x');
+  // Two Parasolid runs over the same bytes, each ended by an entry that is not kept.
+  DirectoryBuilder anOverlapping;
+  anOverlapping.Entries = {{1, 10, 92}, {2, 19, 132}, {3, 10, 92}, {4, 19, 132}};
+  anOverlapping.Body = std::string(40, 'x');
   const Case aCases[] = {
     {"count beyond the stream", NXTest_Bytes().U32(2).U32(0x08000000u).U32(0).Data(), true},
     {"entries cut short", NXTest_Bytes().U32(2).U32(2).U32(0).U32(1).Data(), true},
@@ -143,6 +147,7 @@ TEST(NXRM_PartitionDirectory, ValuesOutsideTheStreamAreFormatErrors)
     {"word count beyond the stream", NXTest_Bytes().U16(100).U32(0).Data(), false},
     {"offset beyond the stream", aOne(1, 0x10000, "abcdefgh"), true},
     {"offsets that decrease", aDecreasing.Bytes(), true},
+    {"kept runs that overlap", anOverlapping.Bytes(), true},
     {"Parasolid run shorter than 4 bytes", aOne(10, 32, "ab"), true},
     {"negative payload length", aOne(1, 32, NXTest_Bytes().BE32(0x80000001u).Raw("abcd").Data()), true},
     {"payload longer than its run", aOne(1, 32, NXTest_Bytes().BE32(9).Raw("abcd").Data()), true},
@@ -204,7 +209,7 @@ TEST(NXRM_ModelLoader, ReadModelFillsTheModelFromEitherContainer)
     EXPECT_EQ(aModel.Name(), telva::Base_UTF16String("part"));
     EXPECT_EQ(aModel.FormatNumber(), aCompound ? 1 : 3);
     EXPECT_EQ(aModel.Partitions().size(), 3u);
-    const NXBase_OMPartition* aData = OMPartitionById(aModel, 1);
+    const NXBase_OMPartition* aData = aModel.OMPartitionById(1);
     ASSERT_TRUE(aData);
     EXPECT_EQ(aData->Type(), 1);
     const NXBase_ParasolidPartition* aParasolid = aModel.ParasolidPartitionById(10);

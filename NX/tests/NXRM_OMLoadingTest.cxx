@@ -5,11 +5,11 @@
 #include "NXTest_PartFile.hxx"
 
 #include <NXBase_Exception.hxx>
+#include <NXBase_HiddenTexts.hxx>
 #include <NXBase_Model.hxx>
 #include <NXBase_OMPartition.hxx>
 #include <NXImpl_Reader.hxx>
 #include <NXRM_ModelLoader.hxx>
-#include <NXRM_OMTexts.hxx>
 #include <NXSchema_Meta_OldHashSet.hxx>
 
 #include <telva/Base_LogCapture.hxx>
@@ -24,10 +24,10 @@ namespace {
 //! A structure partition with two hashed sets and a string table naming theFile.
 std::string StructurePayload(const std::string& theFile)
 {
-  const std::string aPrefix = NXRM_OMTexts::ClassPrefix;
+  const std::string aPrefix = NXBase_HiddenTexts::ClassPrefix;
   NXRM_OMPartitionWriter aWriter;
-  aWriter.AddClass(aPrefix + NXRM_OMTexts::Meta_OldHashSet, 1, 1, 2);
-  aWriter.AddClass(aPrefix + NXRM_OMTexts::Meta_Set, 1, 2, 0);
+  aWriter.AddClass(aPrefix + NXBase_HiddenTexts::Meta_OldHashSet, 1, 1, 2);
+  aWriter.AddClass(aPrefix + NXBase_HiddenTexts::Meta_Set, 1, 2, 0);
   aWriter.AddClass(aPrefix + "OM::TaggedObject", 1, -1, 0);
   for (std::int32_t aValue : {40, 41}) {
     NXRM_OMRecordWriter aRecord = aWriter.Record();
@@ -57,13 +57,13 @@ TEST(NXRM_OMLoadingTest, ObjectModelPartitionsAreParsedIntoTheModel)
   const auto aState = Load(aPart, aDir);
   const NXBase_Model& aModel = *aState->model;
 
-  const NXBase_OMPartition* aStructure = OMPartitionByType(aModel, 6);
+  const NXBase_OMPartition* aStructure = aModel.OMPartitionByType(6);
   ASSERT_TRUE(aStructure);
   const auto* aSet = dynamic_cast<const NXSchema_Meta_OldHashSet*>(aStructure->Find(1).get());
   ASSERT_TRUE(aSet);
   EXPECT_EQ(41, aSet->setInt);
   EXPECT_EQ(501, aSet->persistentId);
-  ASSERT_TRUE(OMPartitionByType(aModel, 1));
+  ASSERT_TRUE(aModel.OMPartitionByType(1));
 
   // Without a model index, the part records come from the partition's string table.
   const NXBase_PartRecordTable* aRecords = aModel.PartRecordsByType(6);
@@ -93,7 +93,7 @@ TEST(NXRM_OMLoadingTest, TheReaderParsesTheSamplesObjectModels)
   const NXBase_Model& aMain = *aReader.ModelSet().MainModel();
   std::size_t aSets = 0;
   for (const std::int32_t aType : {1, 6}) {
-    const NXBase_OMPartition* aPartition = OMPartitionByType(aMain, aType);
+    const NXBase_OMPartition* aPartition = aMain.OMPartitionByType(aType);
     ASSERT_TRUE(aPartition);
     for (const auto& anEntry : *aPartition) {
       aSets += dynamic_cast<const NXSchema_Meta_OldHashSet*>(anEntry.Object.get()) ? 1 : 0;

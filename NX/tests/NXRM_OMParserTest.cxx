@@ -4,8 +4,8 @@
 #include "NXRM_OMPartitionWriter.hxx"
 
 #include <NXBase_Exception.hxx>
+#include <NXBase_HiddenTexts.hxx>
 #include <NXRM_OMParser.hxx>
-#include <NXRM_OMTexts.hxx>
 #include <NXSchema_ExternalEntity.hxx>
 #include <NXSchema_Meta_OldHashSet.hxx>
 #include <NXSchema_Meta_VersionedObject.hxx>
@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <random>
 #include <stdexcept>
@@ -28,7 +29,7 @@ typedef std::vector<std::uint8_t> Bytes;
 
 std::string Stored(const char* theName)
 {
-  return std::string(NXRM_OMTexts::ClassPrefix) + theName;
+  return std::string(NXBase_HiddenTexts::ClassPrefix) + theName;
 }
 
 //! A partition of four objects: two hashed sets, one object of a class without a driver, and a versioned
@@ -40,14 +41,14 @@ NXRM_OMPartitionWriter Fixture(std::int32_t theFormat, std::uint32_t theFlags, b
   aWriter.format = theFormat;
   aWriter.flags = theFlags;
   aWriter.bigEndian = theBigEndian;
-  aWriter.AddClass(Stored(NXRM_OMTexts::Meta_OldHashSet), 1, 4, 2);      // 0
+  aWriter.AddClass(Stored(NXBase_HiddenTexts::Meta_OldHashSet), 1, 4, 2);      // 0
   aWriter.AddClass(Stored("Unknown::Entity"), 3, 3, 1, "UGS::Unknown");  // 1
-  aWriter.AddClass(Stored(NXRM_OMTexts::Meta_OptIntValue), 1, 5, 5);     // 2, embedded
-  aWriter.AddClass(Stored(NXRM_OMTexts::Meta_VersionedObject), 1, 6, 1); // 3
-  aWriter.AddClass(Stored(NXRM_OMTexts::Meta_Set), 1, 6, 0);             // 4
-  aWriter.AddClass(Stored(NXRM_OMTexts::Meta_OptAttValue), 1, 7, 0);     // 5
+  aWriter.AddClass(Stored(NXBase_HiddenTexts::Meta_OptIntValue), 1, 5, 5);     // 2, embedded
+  aWriter.AddClass(Stored(NXBase_HiddenTexts::Meta_VersionedObject), 1, 6, 1); // 3
+  aWriter.AddClass(Stored(NXBase_HiddenTexts::Meta_Set), 1, 6, 0);             // 4
+  aWriter.AddClass(Stored(NXBase_HiddenTexts::Meta_OptAttValue), 1, 7, 0);     // 5
   aWriter.AddClass(Stored("OM::TaggedObject"), 1, -1, 0);                // 6
-  aWriter.AddClass(Stored(NXRM_OMTexts::SubObjectClass), 1, -1, 0);      // 7
+  aWriter.AddClass(Stored(NXBase_HiddenTexts::SubObjectClass), 1, -1, 0);      // 7
   if (theFormat > 9) {
     aWriter.classes[0].firstStrings = {"alpha"};
     aWriter.classes[0].secondStrings = {"beta", "gamma"};
@@ -276,7 +277,7 @@ TEST(NXRM_OMParserTest, SuperclassWithoutDriverIsLoggedAndPassedOver)
   EXPECT_EQ(4, aSet.secondInt);
   std::size_t aMessages = 0;
   for (const auto& aRecord : aLog.Records()) {
-    if (aRecord.Text.ToStdString() == std::string(NXRM_OMTexts::MissingSuperclassDriver) + "OM::Set 2") {
+    if (aRecord.Text.ToStdString() == std::string(NXBase_HiddenTexts::MissingSuperclassDriver) + "OM::Set 2") {
       EXPECT_EQ("NX/inc/telva/NXRM_Driver", aRecord.File);
       EXPECT_EQ(65, aRecord.Line);
       ++aMessages;
@@ -291,7 +292,7 @@ TEST(NXRM_OMParserTest, SuperclassStepsThatCannotEndFailTheirObjects)
   // them round for ever; a set without a superclass entry cannot read the part its record begins with.
   for (const std::int16_t aSuperclass : {std::int16_t(8), std::int16_t(-1)}) {
     NXRM_OMPartitionWriter aWriter = Fixture(10, 0x4 | 0x100, false);
-    aWriter.AddClass(Stored(NXRM_OMTexts::Meta_OldHashSet), 1, 4, 0);
+    aWriter.AddClass(Stored(NXBase_HiddenTexts::Meta_OldHashSet), 1, 4, 0);
     aWriter.classes[0].superclass = aSuperclass;
     Base_LogCapture aLog(4);
     const auto aParser = Parse(aWriter.Write());
@@ -299,6 +300,73 @@ TEST(NXRM_OMParserTest, SuperclassStepsThatCannotEndFailTheirObjects)
     EXPECT_EQ(2u, aLog.Count(4));
     EXPECT_EQ(5, dynamic_cast<const NXSchema_Meta_VersionedObject&>(*aParser->Partition()->Find(3)).secondShort);
   }
+}
+
+TEST(NXRM_OMParserTest, DeepClassChainsAreWalkedOnce)
+{
+  // A chain of classes below the sub-object root, which count objects but own none, and a chain of 30000
+  // classes with one object each: the run walk gives the set, last in the table, the last object. Walking
+  // each class's ancestors anew would take minutes here.
+  constexpr int THE_EMBEDDED = 100;
+  constexpr int THE_CHAIN = 30000;
+  NXRM_OMPartitionWriter aWriter;
+  for (int i = 0; i < THE_EMBEDDED; ++i) {
+    aWriter.AddClass(Stored("Test::Embedded") + std::to_string(i), 1, static_cast<std::int16_t>(i + 1), 2);
+  }
+  aWriter.AddClass(Stored(NXBase_HiddenTexts::SubObjectClass), 1, -1, 0);
+  const int aFirst = THE_EMBEDDED + 1;
+  for (int i = 0; i < THE_CHAIN; ++i) {
+    const int aSuperclass = i + 1 < THE_CHAIN ? aFirst + i + 1 : -1;
+    aWriter.AddClass(Stored("Test::Chain") + std::to_string(i), 1, static_cast<std::int16_t>(aSuperclass), 1);
+    aWriter.objects.emplace_back();
+  }
+  const std::int16_t aSet = static_cast<std::int16_t>(aFirst + THE_CHAIN);
+  aWriter.AddClass(Stored(NXBase_HiddenTexts::Meta_OldHashSet), 1, static_cast<std::int16_t>(aSet + 1), 1);
+  aWriter.AddClass(Stored(NXBase_HiddenTexts::Meta_Set), 1, static_cast<std::int16_t>(aSet + 2), 0);
+  aWriter.AddClass(Stored("OM::TaggedObject"), 1, -1, 0);
+  NXRM_OMRecordWriter aRecord = aWriter.Record();
+  aRecord.Int32(42).Int16(0).Int16(0).Int16(0).Int16(0).Byte(0).Byte(0).Int32(0).Int32(0);
+  aWriter.objects.push_back(aRecord.Data());
+
+  const auto aStart = std::chrono::steady_clock::now();
+  const auto aParser = Parse(aWriter.Write());
+  const double aSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - aStart).count();
+  EXPECT_EQ(1u, aParser->NbCreatedObjects());
+  EXPECT_EQ(0u, aParser->NbFailedObjects());
+  const auto* aSetObject = dynamic_cast<const NXSchema_Meta_OldHashSet*>(aParser->Partition()->Find(THE_CHAIN).get());
+  ASSERT_TRUE(aSetObject);
+  EXPECT_EQ(42, aSetObject->setInt);
+  EXPECT_LT(aSeconds, 5.0);
+}
+
+TEST(NXRM_OMParserTest, SuperclassStepsDoNotScanTheClassTable)
+{
+  // 30000 objects of a class that comes after 30000 others: every object's superclass step looks its class
+  // up by name, which a scan of the table per object would turn into 10^9 comparisons.
+  constexpr int THE_COUNT = 30000;
+  NXRM_OMPartitionWriter aWriter;
+  for (int i = 0; i < THE_COUNT; ++i) {
+    aWriter.AddClass(Stored("OM::OldHashSez") + std::to_string(i % 10), 1, -1, 0);
+  }
+  const std::int16_t aSet = static_cast<std::int16_t>(THE_COUNT);
+  aWriter.AddClass(Stored(NXBase_HiddenTexts::Meta_OldHashSet), 1, static_cast<std::int16_t>(aSet + 1), THE_COUNT);
+  aWriter.AddClass(Stored(NXBase_HiddenTexts::Meta_Set), 1, static_cast<std::int16_t>(aSet + 2), 0);
+  aWriter.AddClass(Stored("OM::TaggedObject"), 1, -1, 0);
+  for (int i = 0; i < THE_COUNT; ++i) {
+    NXRM_OMRecordWriter aRecord = aWriter.Record();
+    aRecord.Int32(i).Int16(0).Int16(0).Int16(0).Int16(0).Byte(0).Byte(0).Int32(0).Int32(0);
+    aWriter.objects.push_back(aRecord.Data());
+  }
+
+  const auto aStart = std::chrono::steady_clock::now();
+  const auto aParser = Parse(aWriter.Write());
+  const double aSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - aStart).count();
+  EXPECT_EQ(std::size_t(THE_COUNT), aParser->NbCreatedObjects());
+  EXPECT_EQ(0u, aParser->NbFailedObjects());
+  const auto* aLast = dynamic_cast<const NXSchema_Meta_OldHashSet*>(aParser->Partition()->Find(THE_COUNT - 1).get());
+  ASSERT_TRUE(aLast);
+  EXPECT_EQ(THE_COUNT - 1, aLast->setInt);
+  EXPECT_LT(aSeconds, 5.0);
 }
 
 TEST(NXRM_OMParserTest, CancellationStopsBeforeTheNextObject)
@@ -349,7 +417,7 @@ TEST(NXRM_OMParserTest, WrongTag)
       Parse(aBytes);
       ADD_FAILURE() << "accepted";
     } catch (const NXBase_Exception& anError) {
-      EXPECT_STREQ(NXRM_OMTexts::WrongPartitionTag, anError.what());
+      EXPECT_STREQ(NXBase_HiddenTexts::WrongPartitionTag, anError.what());
     }
   }
 }
@@ -420,6 +488,11 @@ TEST(NXRM_OMParserTest, BrokenTablesAreFormatErrors)
      [](Bytes& theB, const Positions& theP, bool) { theB.at(theP.dataSections[0]) = 0xE0; }},
     {"class data string without its closing byte", "string length 0 in a class data section", 10, aNone,
      [](Bytes& theB, const Positions& theP, bool) { theB.at(theP.dataSections[0] + 2) = 0x01; }},
+    {"classes sharing one large data section", "they overlap", 10,
+     [](NXRM_OMPartitionWriter& theW) { theW.classes[0].firstStrings.assign(2000, "x"); },
+     [](Bytes& theB, const Positions& theP, bool) {
+       Put32(theB, theP.dataOffsets[1], static_cast<std::uint32_t>(theP.dataSections[0]), false);
+     }},
     {"string-table text longer than the table", "string-table text of 2147483632 bytes", 8, aNone,
      [](Bytes& theB, const Positions& theP, bool) { Put32(theB, theP.stringTable, 0x7FFFFFF0, false); }},
     {"negative string-table text length", "string-table text of -2 bytes", 8, aNone,

@@ -1,6 +1,6 @@
 #include "NXRM_OMPartitionWriter.hxx"
 
-#include <NXRM_OMTexts.hxx>
+#include <NXBase_HiddenTexts.hxx>
 
 #include <map>
 
@@ -26,7 +26,7 @@ std::vector<std::uint8_t> NXRM_OMPartitionWriter::Write(Positions* thePositions)
   Positions aPositions;
   const bool isPacked = (flags & 0x4) != 0;
   NXRM_OMRecordWriter aPlain(false, bigEndian);
-  aPlain.Raw(NXRM_OMTexts::PartitionTag);
+  aPlain.Raw(NXBase_HiddenTexts::PartitionTag);
   aPlain.Bytes({0, static_cast<std::uint8_t>(bigEndian ? 0 : 1), 0, 0, 0});
   aPlain.Int32(format).UInt32(flags);
   if (flags & 0x8000) {
@@ -100,7 +100,7 @@ std::vector<std::uint8_t> NXRM_OMPartitionWriter::Write(Positions* thePositions)
       aPlain.Byte(0).ShortText(aClass.module).Int32(aClass.version).ShortText(aClass.name).Int32(0);
     }
     if (!attributes.empty()) {
-      aPlain.Raw(NXRM_OMTexts::AttributeTableTag).Int32(static_cast<std::int32_t>(attributes.size()));
+      aPlain.Raw(NXBase_HiddenTexts::AttributeTableTag).Int32(static_cast<std::int32_t>(attributes.size()));
       for (const Attribute& anAttribute : attributes) {
         aPlain.Byte(0).ShortText(anAttribute.module).UInt32(anAttribute.version).ShortText(anAttribute.valueClass);
         aPlain.ShortText(anAttribute.name).Int32(0);

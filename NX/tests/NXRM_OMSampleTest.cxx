@@ -2,10 +2,10 @@
 // driver is created and read to the end of its record, and the registry's NX class names are those the files
 // carry.
 #include <NXBase_Exception.hxx>
+#include <NXBase_HiddenTexts.hxx>
 #include <NXRM_DriverKey.hxx>
 #include <NXRM_DriverRegistry.hxx>
 #include <NXRM_OMParser.hxx>
-#include <NXRM_OMTexts.hxx>
 #include <NXRM_PartitionDirectory.hxx>
 #include <NXRM_Storage.hxx>
 #include <NXSchema_ExternalEntity.hxx>
@@ -50,7 +50,7 @@ std::size_t ExpectedCreated(const OMLayout& theLayout)
   for (const ClassDescriptor& aClass : theLayout.classes) {
     bool isEmbedded = false;
     for (const ClassDescriptor* anAncestor = aClass.superclass; anAncestor; anAncestor = anAncestor->superclass) {
-      isEmbedded = isEmbedded || StripClassPrefix(anAncestor->name) == NXRM_OMTexts::SubObjectClass;
+      isEmbedded = isEmbedded || StripClassPrefix(anAncestor->name) == NXBase_HiddenTexts::SubObjectClass;
     }
     if (!isEmbedded && GetDriverRegistry().Find(MakeDriverKey(aClass, true))) {
       aCount += aClass.objectCounter;
@@ -85,7 +85,7 @@ TEST_F(NXRM_OMSampleTest, EveryObjectModelPartitionParses)
     for (const auto& anEntry : aDirectory->partitionBytes) {
       const Base_ByteView& aBytes = anEntry.second;
       // Types 1 and 6 are the ones the reader keeps; types 3, 4 and 15 hold complete object models too.
-      if (aBytes.Size() < 2 || std::memcmp(aBytes.Begin(), NXRM_OMTexts::PartitionTag, 2) != 0) {
+      if (aBytes.Size() < 2 || std::memcmp(aBytes.Begin(), NXBase_HiddenTexts::PartitionTag, 2) != 0) {
         continue;
       }
       const std::int32_t aType = aDirectory->TypeOf(anEntry.first);
@@ -106,7 +106,7 @@ TEST_F(NXRM_OMSampleTest, EveryObjectModelPartitionParses)
       }
       EXPECT_EQ(static_cast<std::size_t>(aLayout.externalCount), anExternals);
       for (const ClassDescriptor& aClass : aLayout.classes) {
-        EXPECT_EQ(0u, aClass.name.find(NXRM_OMTexts::ClassPrefix)) << aClass.name;
+        EXPECT_EQ(0u, aClass.name.find(NXBase_HiddenTexts::ClassPrefix)) << aClass.name;
         aSeenNames.insert(StripClassPrefix(aClass.name).c_str());
       }
     }
@@ -131,7 +131,7 @@ TEST_F(NXRM_OMSampleTest, EveryObjectModelPartitionParses)
     const std::string aName = aTable[i].NXName;
     EXPECT_NE(aSeenNames.count(aName) != 0, aNotInSamples.count(aName) != 0) << aName;
   }
-  EXPECT_EQ(1u, aSeenNames.count(NXRM_OMTexts::SubObjectClass));
+  EXPECT_EQ(1u, aSeenNames.count(NXBase_HiddenTexts::SubObjectClass));
 }
 
 } // namespace

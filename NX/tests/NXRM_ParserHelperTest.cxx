@@ -3,9 +3,9 @@
 #include "NXRM_TestSchema.hxx"
 
 #include <NXBase_Exception.hxx>
+#include <NXBase_HiddenTexts.hxx>
 #include <NXBase_OMPartition.hxx>
 #include <NXRM_NoDriverForSubobject.hxx>
-#include <NXRM_OMTexts.hxx>
 #include <NXRM_ParserContext.hxx>
 #include <NXRM_ParserHelper.hxx>
 #include <NXSchema_Meta_OptAttValue.hxx>
@@ -24,6 +24,7 @@
 
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <limits>
 
 using namespace telva;
@@ -43,28 +44,29 @@ protected:
     myLayout.flags = OMLayout::FlagCompact;
     const auto anAdd = [this](const char* theName, std::int32_t theVersion) {
       ClassDescriptor aClass;
-      aClass.name = telva_string(NXRM_OMTexts::ClassPrefix) + theName;
+      aClass.name = telva_string(NXBase_HiddenTexts::ClassPrefix) + theName;
       aClass.version = theVersion;
       myLayout.classes.push_back(aClass);
     };
     myLayout.classes.reserve(16);
-    anAdd(NXRM_OMTexts::Meta_Oset, 1);             // 0, the current class
-    anAdd(NXRM_OMTexts::SubObjectClass, 1);        // 1
-    anAdd(NXRM_OMTexts::Meta_OptAttValue, 1);      // 2
-    anAdd(NXRM_OMTexts::Meta_OptIntValue, 1);      // 3
-    anAdd(NXRM_OMTexts::Meta_Set, 1);              // 4, a top-level class
+    anAdd(NXBase_HiddenTexts::Meta_Oset, 1);             // 0, the current class
+    anAdd(NXBase_HiddenTexts::SubObjectClass, 1);        // 1
+    anAdd(NXBase_HiddenTexts::Meta_OptAttValue, 1);      // 2
+    anAdd(NXBase_HiddenTexts::Meta_OptIntValue, 1);      // 3
+    anAdd(NXBase_HiddenTexts::Meta_Set, 1);              // 4, a top-level class
     anAdd("Unknown::Thing", 1);                    // 5, no driver
     anAdd(NXRM_TestDeclaringClass::Name, 3);       // 6
-    anAdd(NXRM_OMTexts::Meta_OptPointerValue, 1);  // 7
-    anAdd(NXRM_OMTexts::Meta_OptPointerValues, 1); // 8
-    anAdd(NXRM_OMTexts::Meta_OptDoubleValues, 1);  // 9
+    anAdd(NXBase_HiddenTexts::Meta_OptPointerValue, 1);  // 7
+    anAdd(NXBase_HiddenTexts::Meta_OptPointerValues, 1); // 8
+    anAdd(NXBase_HiddenTexts::Meta_OptDoubleValues, 1);  // 9
     myLayout.classes[0].superclass = &myLayout.classes[1];
     myLayout.classes[0].firstStrings = {"first0", "first1"};
     myLayout.classes[0].secondStrings = {"second0"};
+    myLayout.IndexClasses();
     const auto anAttribute = [this](const char* theName, const char* theClass, std::uint32_t theVersion) {
       AttributeDescriptor anAttribute;
       anAttribute.name = theName;
-      anAttribute.valueClass = telva_string(NXRM_OMTexts::ClassPrefix) + theClass;
+      anAttribute.valueClass = telva_string(NXBase_HiddenTexts::ClassPrefix) + theClass;
       anAttribute.version = theVersion;
       anAttribute.module = "UGS::Test";
       myLayout.attributes.push_back(anAttribute);
@@ -142,7 +144,7 @@ TEST_F(NXRM_ParserHelperTest, CompactIndexRejectsInvalidCodesAndOverflow)
       Read({aCode, 0, 0, 0, 0}, [&](NXRM_ParserHelper& theHelper) { theHelper.ReadCompactIndex(aValue, false); });
       ADD_FAILURE() << "code " << int(aCode) << " accepted";
     } catch (const NXBase_Exception& anError) {
-      EXPECT_STREQ(NXRM_OMTexts::InvalidCompactIndex, anError.what());
+      EXPECT_STREQ(NXBase_HiddenTexts::InvalidCompactIndex, anError.what());
     }
   }
   // An external index near the top of the range plus the first external id does not fit 32 bits.
@@ -215,7 +217,7 @@ TEST_F(NXRM_ParserHelperTest, CompactDoubles)
     Read({0x05}, [&](NXRM_ParserHelper& theHelper) { theHelper.Parse(aZero); });
     ADD_FAILURE() << "constant code 5 accepted";
   } catch (const NXBase_Exception& anError) {
-    EXPECT_STREQ(NXRM_OMTexts::InvalidCompactDouble, anError.what());
+    EXPECT_STREQ(NXBase_HiddenTexts::InvalidCompactDouble, anError.what());
   }
   EXPECT_THROW(Read({0x4F, 0xD9}, [&](NXRM_ParserHelper& theHelper) { theHelper.Parse(aZero); }), NXBase_Exception);
 }
@@ -244,6 +246,23 @@ TEST_F(NXRM_ParserHelperTest, TaggedStrings)
   EXPECT_THROW(Read({0x02, 0x00}, [&](NXRM_ParserHelper& theHelper) { theHelper.ParseTaggedString(aText); }),
                std::length_error);
   EXPECT_EQ("second0", aText);
+}
+
+TEST_F(NXRM_ParserHelperTest, ClassStringCopiesAreBounded)
+{
+  // Each copy of a class string draws on the partition's budget; two bytes per copy cannot claim more.
+  myLayout.classes[0].firstStrings[0] = telva_string(1000, 'x');
+  myLayout.classStringBytesLeft = 2500;
+  telva_string aText;
+  for (int i = 0; i < 2; ++i) {
+    Read({0x05, 0x01}, [&](NXRM_ParserHelper& theHelper) { theHelper.ParseTaggedString(aText); });
+    EXPECT_EQ(1000u, aText.size());
+  }
+  EXPECT_THROW(Read({0x05, 0x01}, [&](NXRM_ParserHelper& theHelper) { theHelper.ParseTaggedString(aText); }),
+               NXBase_Exception);
+  Read({0x05, 0x02}, [&](NXRM_ParserHelper& theHelper) { theHelper.ParseTaggedString(aText); });
+  EXPECT_EQ("first1", aText);
+  EXPECT_EQ(494u, myLayout.classStringBytesLeft);
 }
 
 TEST_F(NXRM_ParserHelperTest, StringValues)
@@ -395,7 +414,7 @@ TEST_F(NXRM_ParserHelperTest, SubObjects)
     Read({0x06}, [&](NXRM_ParserHelper& theHelper) { theHelper.Parse(aTarget); });
     ADD_FAILURE() << "no driver, no exception";
   } catch (const NXRM_NoDriverForSubobject& anError) {
-    EXPECT_EQ(std::string(NXRM_OMTexts::NoDriverForSubobject) + "Unknown::Thing 1", anError.what());
+    EXPECT_EQ(std::string(NXBase_HiddenTexts::NoDriverForSubobject) + "Unknown::Thing 1", anError.what());
   }
   // A top-level class cannot stand for an embedded object.
   EXPECT_THROW(Read({0x05, 0x00}, [&](NXRM_ParserHelper& theHelper) { theHelper.Parse(aTarget); }), NXBase_Exception);
@@ -475,6 +494,42 @@ TEST_F(NXRM_ParserHelperTest, NestingIsBounded)
   Bytes aChain(2 * NXRM_ParserContext::THE_MAX_NESTING + 10, 0x03);
   boost::intrusive_ptr<NXSchema_Meta_SubObject> aHead;
   EXPECT_THROW(Read(aChain, [&](NXRM_ParserHelper& theHelper) { theHelper.Parse(aHead); }), NXBase_Exception);
+}
+
+TEST(NXRM_ParserContextTest, SuperclassOfTheFirstEntryNamedAsStoredOrBare)
+{
+  OMLayout aLayout;
+  const std::string aPrefix = NXBase_HiddenTexts::ClassPrefix;
+  const std::pair<std::string, int> aTable[] = {
+    {aPrefix + "A", 2}, // 0: "A" finds it before the bare entry below
+    {"A", 3},           // 1
+    {aPrefix + "B", -1},
+    {"B", -1},
+    {"D", 0},           // 4: the bare entry first
+    {aPrefix + "D", 1},
+    {aPrefix + aPrefix + "C", 1}, // stripped once: found as prefix + "C"
+  };
+  aLayout.classes.reserve(std::size(aTable));
+  for (const auto& anEntry : aTable) {
+    ClassDescriptor aClass;
+    aClass.name = anEntry.first.c_str();
+    aLayout.classes.push_back(aClass);
+  }
+  for (std::size_t i = 0; i < std::size(aTable); ++i) {
+    aLayout.classes[i].superclass = aTable[i].second < 0 ? nullptr : &aLayout.classes[aTable[i].second];
+  }
+  aLayout.IndexClasses();
+  const NXRM_ParserContext aContext(nullptr, nullptr, &aLayout, 1, nullptr);
+  const std::pair<std::string, int> aCases[] = {
+    {"A", 2}, {aPrefix + "A", 2}, {"B", -1}, {"D", 0}, {aPrefix + "D", 1}, {aPrefix + "C", 1},
+  };
+  for (const auto& aCase : aCases) {
+    SCOPED_TRACE(aCase.first);
+    EXPECT_EQ(aCase.second < 0 ? nullptr : &aLayout.classes[aCase.second],
+              aContext.FindSuperclassDescriptor(aCase.first.c_str()));
+  }
+  EXPECT_THROW(aContext.FindSuperclassDescriptor("C"), NXBase_Exception);
+  EXPECT_THROW(aContext.FindSuperclassDescriptor("E"), NXBase_Exception);
 }
 
 } // namespace

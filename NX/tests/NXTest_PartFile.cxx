@@ -7,7 +7,6 @@
 #include "NXRM_OMPartitionWriter.hxx"
 
 #include <NXBase_HiddenTexts.hxx>
-#include <NXRM_OMTexts.hxx>
 
 #include <boost/filesystem.hpp>
 
@@ -22,10 +21,10 @@ using telva::internal::NXBase_HiddenTexts;
 std::string NXTest_PartFile::ObjectModelPayload(std::int32_t theType)
 {
   using namespace telva::internal;
-  const std::string aPrefix = NXRM_OMTexts::ClassPrefix;
+  const std::string aPrefix = NXBase_HiddenTexts::ClassPrefix;
   NXRM_OMPartitionWriter aWriter;
-  aWriter.AddClass(aPrefix + NXRM_OMTexts::Meta_OldHashSet, 1, 1, 1);
-  aWriter.AddClass(aPrefix + NXRM_OMTexts::Meta_Set, 1, 2, 0);
+  aWriter.AddClass(aPrefix + NXBase_HiddenTexts::Meta_OldHashSet, 1, 1, 1);
+  aWriter.AddClass(aPrefix + NXBase_HiddenTexts::Meta_Set, 1, 2, 0);
   aWriter.AddClass(aPrefix + "OM::TaggedObject", 1, -1, 0);
   NXRM_OMRecordWriter aRecord = aWriter.Record();
   aRecord.Int32(theType).Int16(0).Int16(0).Int16(0).Int16(0).Byte(0).Byte(0).Int32(0).Int32(0);

@@ -1,9 +1,11 @@
-// telva-inspect nx FILE: reads an NX part file with NX_Reader and prints its models and the log.
+// telva-inspect nx FILE: reads an NX part file with NX_Reader and prints its models and the log. A partition
+// line gives the size of a Parasolid partition in bytes and that of an object-model partition in entries
+// (the objects created and the external entities).
 #include "Inspect_Command.hxx"
 
 #include <NXBase_Model.hxx>
+#include <NXBase_OMPartition.hxx>
 #include <NXBase_ParasolidPartition.hxx>
-#include <NXBase_UnparsedPartition.hxx>
 #include <NXImpl_Reader.hxx>
 
 #include <telva/Base_LogCapture.hxx>
@@ -36,10 +38,9 @@ void PrintPartitions(const NXBase_Model& theModel, std::ostream& theOut)
     theOut << "partition: id=" << anId << " type=" << aPartition->Type();
     if (const auto* aParasolid = dynamic_cast<const NXBase_ParasolidPartition*>(aPartition)) {
       theOut << " kind=parasolid size=" << aParasolid->Bytes().size();
-    } else if (const auto* anUnparsed = dynamic_cast<const NXBase_UnparsedPartition*>(aPartition)) {
-      theOut << " kind=object-model size=" << anUnparsed->Bytes().size();
-    } else {
-      theOut << " kind=object-model";
+    } else if (const auto* anObjectModel = dynamic_cast<const NXBase_OMPartition*>(aPartition)) {
+      // Its bytes are gone once parsed; its size is the number of entries it holds.
+      theOut << " kind=object-model entries=" << anObjectModel->Size();
     }
     theOut << "\n";
   }

@@ -61,6 +61,37 @@ constexpr const char InvalidDouble[] = "Invalid compact double";
 constexpr const char InvalidSource[] = "Invalid source";
 constexpr const char UnsupportedDimensionality[] = "Unsupported dimensionality";
 
+// Errors of the checks on the bytes of a section; each is followed by the offset where it was found.
+constexpr const char AtOffset[] = " at offset 0x";
+constexpr const char PayloadEnd[] = "Unexpected end of payload";
+constexpr const char PayloadEndWanted[] = " bytes wanted, ";
+constexpr const char PayloadEndLeft[] = " left)";
+constexpr const char ArrayOverBudget[] = "Array of ";
+constexpr const char ArrayOverBudgetEnd[] = " elements exceeds what the payload can hold,";
+constexpr const char ArrayShapeOverflow[] = "Array shape overflows";
+constexpr const char RepeatPastEnd[] = "Repeat counter runs past the end of the array";
+constexpr const char TextOverBudget[] = "Copied texts exceed what the payload can hold";
+constexpr const char UnterminatedText[] = "Unterminated text";
+constexpr const char CloseBeyondOpen[] = "Close count beyond the open entities";
+constexpr const char NoOpenEntity[] = "No open entity receives the entry";
+constexpr const char EntitiesTooDeep[] = "Entities nested too deep";
+constexpr const char LinkToNoLevel[] = "Link to a level that does not exist";
+constexpr const char DataWithoutLevel[] = "Data record without a level to follow";
+constexpr const char RootNotEntity[] = "Section root is not a single entity";
+
+// Errors of the checks on the section directory.
+constexpr const char DirectoryNumber[] = "Directory number ";
+constexpr const char DirectoryNumberTooWide[] = " does not fit 64 bits";
+constexpr const char BlockBeyondFile[] = "Directory block offset beyond the file";
+constexpr const char BlockLinesBeyondFile[] = "Directory block lines reach beyond the file";
+constexpr const char DirectoryBeyondFile[] = "Section directory starts beyond the file";
+constexpr const char DirectoryChainCycle[] = "Directory chain returns to the block";
+constexpr const char SectionWord[] = "Section ";
+constexpr const char SectionOutsideFile[] = ") lies outside the file";
+
+//! The model build's bound on entities nested in entities.
+constexpr const char FillTooDeep[] = "Entities nested too deeply";
+
 // LZW stream errors.
 constexpr const char LzwTooShort[] = "LZW stream too short";
 constexpr const char LzwBadMagic[] = "LZW stream has a wrong magic number";
@@ -68,6 +99,8 @@ constexpr const char LzwBlockMode[] = "LZW stream uses block mode";
 constexpr const char LzwBadWidth[] = "LZW stream has a code width outside 9..16";
 constexpr const char LzwBadFirstCode[] = "LZW stream starts with a string code";
 constexpr const char LzwBadCode[] = "LZW code beyond the dictionary";
+constexpr const char LzwOverLimit[] = "LZW stream decodes to more than the ";
+constexpr const char LzwOverLimitEnd[] = " bytes it may hold";
 
 // Log locations.
 constexpr const char ParserLogFile[] = "../Creo/src/CreoRM/CreoRM_Parser";

@@ -1,11 +1,9 @@
 #include <CreoImpl_FileKeys.hxx>
 
-#include <boost/algorithm/string/case_conv.hpp>
-#include <boost/filesystem.hpp>
+#include <CreoImpl_FolderListing.hxx>
 
-#include <algorithm>
-#include <tuple>
-#include <vector>
+#include <boost/algorithm/string/case_conv.hpp>
+#include <boost/filesystem/path.hpp>
 
 namespace telva {
 namespace internal {
@@ -60,32 +58,10 @@ telva_string MemberFileName(const telva_string& theMemberName, std::int32_t theM
 
 CreoImpl_MemberFile FindMemberFile(const Base_UTF16String& theAssemblyPath, const telva_string& theMemberFileName)
 {
-  CreoImpl_MemberFile aResult;
   if (theMemberFileName.empty()) {
-    return aResult;
+    return CreoImpl_MemberFile();
   }
-  fs::path aDirectory = fs::path(theAssemblyPath.ToWString()).parent_path();
-  if (aDirectory.empty()) {
-    aDirectory = ".";
-  }
-  // (lower-cased name, real name): compared and sorted by the lower-cased name, opened by the real one.
-  std::vector<std::pair<telva_string, telva_string>> aCandidates;
-  for (fs::directory_iterator anIter(aDirectory), anEnd; anIter != anEnd; ++anIter) {
-    const telva_string aReal = ToUtf8(anIter->path().filename());
-    telva_string aLower = boost::algorithm::to_lower_copy(aReal);
-    if (aLower.compare(0, theMemberFileName.size(), theMemberFileName) == 0
-        && aLower.size() >= theMemberFileName.size()) {
-      aCandidates.emplace_back(std::move(aLower), aReal);
-    }
-  }
-  if (aCandidates.empty()) {
-    return aResult;
-  }
-  const auto& aBest = *std::max_element(aCandidates.begin(), aCandidates.end());
-  const telva_string aFolder = ToUtf8(aDirectory);
-  aResult.Path = Base_UTF16String(aFolder + "/" + aBest.second);
-  aResult.KeyPath = Base_UTF16String(aFolder + "/" + aBest.first);
-  return aResult;
+  return CreoImpl_FolderListing(CreoImpl_FolderListing::FolderOf(theAssemblyPath)).Find(theMemberFileName);
 }
 
 } // namespace internal

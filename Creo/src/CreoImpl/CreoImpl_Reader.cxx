@@ -3,6 +3,7 @@
 #include <CreoBase_Model.hxx>
 #include <CreoBase_ModelBuilder.hxx>
 #include <CreoImpl_FileKeys.hxx>
+#include <CreoImpl_FolderListing.hxx>
 #include <CreoModelG_StructuredAssemblyModel.hxx>
 #include <CreoRM_Parser.hxx>
 
@@ -22,7 +23,10 @@ CreoImpl_Reader::~CreoImpl_Reader() = default;
 bool CreoImpl_Reader::ReadFile(const Base_UTF16String& thePath)
 {
   myModelSet.Clear();
-  return ReadModelWithMembers(thePath, thePath, 0);
+  myFolders.clear();
+  const bool aRead = ReadModelWithMembers(thePath, thePath, 0);
+  myFolders.clear();
+  return aRead;
 }
 
 bool CreoImpl_Reader::ReadModelWithMembers(const Base_UTF16String& thePath, const Base_UTF16String& theKeyPath,
@@ -66,7 +70,7 @@ void CreoImpl_Reader::ReadAssemblyMembers(const CreoModelG_StructuredAssemblyMod
     if (aFileName.empty() || myModelSet.FindModel(aFileName)) {
       continue;
     }
-    const CreoImpl_MemberFile aFile = FindMemberFile(thePath, aFileName);
+    const CreoImpl_MemberFile aFile = MemberFolder(thePath).Find(aFileName);
     // A file found under another key (bolt.prt2 for bolt.prt) is read once too: an assembly that finds
     // itself that way would otherwise recurse without end.
     const telva_string aKey = ModelKeyFromPath(aFile.KeyPath);
@@ -75,6 +79,16 @@ void CreoImpl_Reader::ReadAssemblyMembers(const CreoModelG_StructuredAssemblyMod
     }
     ReadModelWithMembers(aFile.Path, aFile.KeyPath, theDepth + 1);
   }
+}
+
+const CreoImpl_FolderListing& CreoImpl_Reader::MemberFolder(const Base_UTF16String& theAssemblyPath)
+{
+  const boost::filesystem::path aFolder = CreoImpl_FolderListing::FolderOf(theAssemblyPath);
+  std::unique_ptr<CreoImpl_FolderListing>& aListing = myFolders[Base_UTF16String(aFolder.wstring()).ToUTF8()];
+  if (!aListing) {
+    aListing.reset(new CreoImpl_FolderListing(aFolder));
+  }
+  return *aListing;
 }
 
 bool CreoImpl_Reader::Transfer(ModelData_Model& theModel)

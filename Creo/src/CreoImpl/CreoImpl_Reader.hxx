@@ -6,12 +6,14 @@
 #include <telva/Base_Reader_Private.hxx>
 #include <telva/Creo_ReaderParameters.hxx>
 
+#include <map>
 #include <memory>
 
 namespace telva {
 namespace internal {
 
 class CreoBase_ModelBuilder;
+class CreoImpl_FolderListing;
 class CreoModelG_StructuredAssemblyModel;
 
 //! The Creo reader behind telva::Creo_Reader: reads a part or an assembly with all the member files it
@@ -42,11 +44,14 @@ private:
   void ReadAssemblyMembers(const CreoModelG_StructuredAssemblyModel& theAssembly, const Base_UTF16String& thePath,
                            int theDepth);
   bool TransferModels(ModelData_Model& theModel);
+  //! The listing of the folder that holds the assembly's members, listed at the first need of each read.
+  const CreoImpl_FolderListing& MemberFolder(const Base_UTF16String& theAssemblyPath);
 
 private:
   Creo_ReaderParameters myParameters;
   CreoImpl_ModelSet myModelSet;
   std::shared_ptr<const CreoBase_ModelBuilder> myBuilder;
+  std::map<telva_string, std::unique_ptr<CreoImpl_FolderListing>> myFolders; //!< by the folder's UTF-8 text
 };
 
 } // namespace internal

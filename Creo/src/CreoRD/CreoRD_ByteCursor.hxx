@@ -18,6 +18,11 @@ public:
   static constexpr std::size_t THE_MIN_ELEMENT_BUDGET = std::size_t(1) << 20;
   //! Further elements per payload byte: real arrays hold well under one element per byte.
   static constexpr std::size_t THE_ELEMENTS_PER_BYTE = 16;
+  //! Bytes of copied text every payload may make whatever its size, and further bytes per payload byte.
+  //! Copies are what a repeat counter makes of a string element, and the names of entity-array elements
+  //! (the array's name and an index); a few bytes of either can stand for a long text.
+  static constexpr std::size_t THE_MIN_TEXT_BUDGET = std::size_t(1) << 24;
+  static constexpr std::size_t THE_TEXT_BYTES_PER_BYTE = 16;
 
   CreoRD_ByteCursor(const std::uint8_t* theBegin, const std::uint8_t* theEnd);
 
@@ -64,6 +69,9 @@ public:
   void ChargeElements(std::size_t theCount);
 
   std::size_t ElementBudget() const { return myElementBudget; }
+  //! Takes theCopies copies of a text of theLength bytes from the text budget; raises CreoRD_InvalidSource
+  //! when it does not hold them.
+  void ChargeText(std::size_t theLength, std::size_t theCopies = 1);
 
   //! Raises CreoRD_InvalidSource with theMessage followed by the current offset.
   [[noreturn]] void Fail(const char* theMessage) const;
@@ -76,6 +84,7 @@ private:
   const std::uint8_t* myPosition;
   const std::uint8_t* myEnd;
   std::size_t myElementBudget;
+  std::size_t myTextBudget;
 };
 
 } // namespace internal

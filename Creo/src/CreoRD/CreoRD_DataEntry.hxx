@@ -1,6 +1,7 @@
 #ifndef _CreoRD_DataEntry_HeaderFile
 #define _CreoRD_DataEntry_HeaderFile
 
+#include <CreoBase_Texts.hxx>
 #include <CreoRD_ByteCursor.hxx>
 #include <CreoRD_ElementTraits.hxx>
 #include <CreoRD_FileEntry.hxx>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 
 namespace telva {
 namespace internal {
@@ -27,7 +29,7 @@ public:
 inline std::size_t CreoRD_ShapeProduct(CreoRD_ByteCursor& theCursor, std::size_t theLeft, std::size_t theRight)
 {
   if (theLeft != 0 && theRight > std::numeric_limits<std::size_t>::max() / theLeft) {
-    theCursor.Fail("Array shape overflows");
+    theCursor.Fail(CreoBase_Texts::ArrayShapeOverflow);
   }
   return theLeft * theRight;
 }
@@ -46,7 +48,11 @@ void CreoRD_FillElements(CreoRD_ByteCursor& theCursor, T* theFirst, std::size_t 
       if (aByte >= 0xE4 && aByte <= 0xE7) {
         const std::size_t aCopies = CreoRD_PrimitiveReader::ReadCounterE(theCursor);
         if (aCopies >= theCount - anIndex) {
-          theCursor.Fail("Repeat counter runs past the end of the array");
+          theCursor.Fail(CreoBase_Texts::RepeatPastEnd);
+        }
+        if constexpr (std::is_same<T, telva_string>::value) {
+          // Each copy of a text is as long as the text: a counter must not multiply payload bytes unchecked.
+          theCursor.ChargeText(aValue.size(), aCopies);
         }
         aRun += aCopies;
       }

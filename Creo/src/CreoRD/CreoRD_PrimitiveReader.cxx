@@ -309,7 +309,7 @@ telva_string CreoRD_PrimitiveReader::ReadEntryString(CreoRD_ByteCursor& theCurso
   }
   const void* aNul = std::memchr(theCursor.Position(), 0, theCursor.Remaining());
   if (!aNul) {
-    theCursor.Fail("Unterminated text");
+    theCursor.Fail(CreoBase_Texts::UnterminatedText);
   }
   const std::size_t aLength = static_cast<std::size_t>(static_cast<const std::uint8_t*>(aNul) - theCursor.Position());
   const char* aText = reinterpret_cast<const char*>(theCursor.Take(aLength + 1));

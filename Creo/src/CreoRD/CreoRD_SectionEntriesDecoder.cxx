@@ -162,7 +162,7 @@ std::unique_ptr<CreoRD_FileEntry> CreoRD_SectionEntriesDecoderImpl::MakeNamedEle
 void CreoRD_SectionEntriesDecoderImpl::ClosePending()
 {
   if (myPendingCloses > myOpenEntities.size()) {
-    myCursor.Fail("Close count beyond the open entities");
+    myCursor.Fail(CreoBase_Texts::CloseBeyondOpen);
   }
   myOpenEntities.resize(myOpenEntities.size() - myPendingCloses);
   myPendingCloses = 0;
@@ -171,7 +171,7 @@ void CreoRD_SectionEntriesDecoderImpl::ClosePending()
 void CreoRD_SectionEntriesDecoderImpl::AppendAndOpen(std::unique_ptr<CreoRD_FileEntry> theEntry)
 {
   if (myOpenEntities.empty()) {
-    myCursor.Fail("No open entity receives the entry");
+    myCursor.Fail(CreoBase_Texts::NoOpenEntity);
   }
   CreoRD_EntityEntry* anOpened = nullptr;
   if (auto* aSingle = dynamic_cast<CreoRD_SingleEntityEntry*>(theEntry.get())) {
@@ -182,7 +182,7 @@ void CreoRD_SectionEntriesDecoderImpl::AppendAndOpen(std::unique_ptr<CreoRD_File
     anOpened = anArray;
   }
   if (anOpened && myOpenEntities.size() >= THE_MAX_ENTITY_DEPTH) {
-    myCursor.Fail("Entities nested too deep");
+    myCursor.Fail(CreoBase_Texts::EntitiesTooDeep);
   }
   myOpenEntities.back()->AddChild(std::move(theEntry));
   if (anOpened) {
@@ -211,7 +211,7 @@ void CreoRD_SectionEntriesDecoderImpl::DecodeItem()
     CreoRD_PrimitiveReader::SkipByte(myCursor);
     const std::size_t aTarget = CreoRD_PrimitiveReader::ReadSize(myCursor);
     if (aTarget == 0 || aTarget > myLevels.size()) {
-      myCursor.Fail("Link to a level that does not exist");
+      myCursor.Fail(CreoBase_Texts::LinkToNoLevel);
     }
     Level(myCurrentLevel).Next = aTarget;
     return;
@@ -227,19 +227,21 @@ void CreoRD_SectionEntriesDecoderImpl::DecodeItem()
   ClosePending();
   const std::size_t aNext = Level(myCurrentLevel).Next;
   if (aNext == 0) {
-    myCursor.Fail("Data record without a level to follow");
+    myCursor.Fail(CreoBase_Texts::DataWithoutLevel);
   }
   myCurrentLevel = aNext;
   DecoderLevel& aLevel = Level(myCurrentLevel);
   std::unique_ptr<CreoRD_FileEntry> anEntry;
   if (dynamic_cast<const CreoRD_EntityArrayEntry*>(aLevel.Prototype) && !IsEntityArrayIntro(aByte)) {
     if (myOpenEntities.empty()) {
-      myCursor.Fail("No open entity receives the entry");
+      myCursor.Fail(CreoBase_Texts::NoOpenEntity);
     }
     const CreoRD_EntityEntry& aTop = *myOpenEntities.back();
     if (aByte == 0xFB) {
       CreoRD_PrimitiveReader::SkipByte(myCursor);
     }
+    // Every element repeats the array's name, which may be as long as the payload.
+    myCursor.ChargeText(aTop.NameText().size() + 24);
     const telva_string anElementName = aTop.NameText() + "["
                                        + boost::lexical_cast<std::string>(aTop.Children().size()).c_str() + "]";
     anEntry = MakeNamedElementEntry(anElementName);
@@ -255,7 +257,7 @@ std::unique_ptr<CreoRD_SingleEntityEntry> CreoRD_SectionEntriesDecoderImpl::oper
 {
   EntryDefinition aRootDefinition = DecodeDataEntry();
   if (!dynamic_cast<CreoRD_SingleEntityEntry*>(aRootDefinition.Entry.get())) {
-    ThrowInvalidSource(std::string("Section root is not a single entity"));
+    ThrowInvalidSource(std::string(CreoBase_Texts::RootNotEntity));
   }
   std::unique_ptr<CreoRD_SingleEntityEntry> aRoot(
     static_cast<CreoRD_SingleEntityEntry*>(aRootDefinition.Entry.release()));

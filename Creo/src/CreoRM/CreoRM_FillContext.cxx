@@ -1,6 +1,7 @@
 #include <CreoRM_FillContext.hxx>
 
 #include <CreoBase_Model.hxx>
+#include <CreoBase_Texts.hxx>
 #include <CreoRD_InvalidSource.hxx>
 
 namespace telva {
@@ -18,7 +19,7 @@ CreoRM_FillContext::NestingGuard::NestingGuard(const CreoRM_FillContext& theCont
   : myContext(theContext)
 {
   if (myContext.myDepth >= THE_MAX_NESTING) {
-    ThrowInvalidSource("Entities nested too deeply");
+    ThrowInvalidSource(CreoBase_Texts::FillTooDeep);
   }
   ++myContext.myDepth;
 }

@@ -119,7 +119,7 @@ CreoRM_ByteVector DecompressLzw(const std::uint8_t* theBegin, const std::uint8_t
   auto anAppend = [&](std::uint8_t theByte) {
     if (anOutput.size() >= aLimit) {
       std::ostringstream aText;
-      aText << "LZW stream decodes to more than the " << aLimit << " bytes it may hold";
+      aText << CreoBase_Texts::LzwOverLimit << aLimit << CreoBase_Texts::LzwOverLimitEnd;
       ThrowInvalidSource(aText.str());
     }
     anOutput.push_back(theByte);

@@ -55,7 +55,7 @@ const xp::cregex THE_LINE_REGEX = xp::bos >> (xp::s1 = +THE_NAME) >> THE_SEP >> 
 [[noreturn]] void ThrowAt(const char* theMessage, std::uint64_t theOffset)
 {
   std::ostringstream aText;
-  aText << theMessage << " at offset 0x" << std::hex << theOffset;
+  aText << theMessage << CreoBase_Texts::AtOffset << std::hex << theOffset;
   ThrowInvalidSource(aText.str());
 }
 
@@ -64,7 +64,7 @@ std::uint64_t HexField(const xp::csub_match& theMatch)
   try {
     return Base_HexHelper::HexToDec(theMatch.first, static_cast<std::size_t>(theMatch.length()));
   } catch (const std::exception&) {
-    ThrowInvalidSource("Directory number " + theMatch.str() + " does not fit 64 bits");
+    ThrowInvalidSource(CreoBase_Texts::DirectoryNumber + theMatch.str() + CreoBase_Texts::DirectoryNumberTooWide);
   }
 }
 
@@ -74,7 +74,7 @@ std::uint64_t ReadDirectoryBlock(const char* theText, std::size_t theSize, std::
                                  std::vector<SectionRecord>& theRecords, std::size_t& theHeaderPosition)
 {
   if (theBlockOffset >= theSize) {
-    ThrowAt("Directory block offset beyond the file", theBlockOffset);
+    ThrowAt(CreoBase_Texts::BlockBeyondFile, theBlockOffset);
   }
   const char* anEnd = theText + theSize;
   xp::cmatch aMatch;
@@ -91,7 +91,7 @@ std::uint64_t ReadDirectoryBlock(const char* theText, std::size_t theSize, std::
   // Every line slot must lie inside the file: the first one line length after the header.
   const std::uint64_t aRoom = theSize - aStart;
   if (aLength == 0 || aLength > aRoom || aCount > (aRoom - aLength) / aLength) {
-    ThrowAt("Directory block lines reach beyond the file", aStart);
+    ThrowAt(CreoBase_Texts::BlockLinesBeyondFile, aStart);
   }
   theRecords.reserve(theRecords.size() + static_cast<std::size_t>(aCount));
 
@@ -221,7 +221,7 @@ CreoRM_Parser::Header CreoRM_Parser::MatchHeader(const Base_ByteView& theFile)
 Base_ByteView CreoRM_Parser::DirectoryView(const Base_ByteView& theFile, const Header& theHeader)
 {
   if (theHeader.directoryStart > theFile.Size()) {
-    ThrowAt("Section directory starts beyond the file", theHeader.directoryStart);
+    ThrowAt(CreoBase_Texts::DirectoryBeyondFile, theHeader.directoryStart);
   }
   Base_ByteView aView(theFile);
   aView.SetBegin(theFile.Begin() + theHeader.directoryStart);
@@ -238,7 +238,7 @@ std::vector<SectionRecord> CreoRM_Parser::ReadSectionDirectory(const Base_ByteVi
     std::size_t aHeaderPosition = 0;
     aBlockOffset = ReadDirectoryBlock(aText.first, aText.second, aBlockOffset, aRecords, aHeaderPosition);
     if (!aVisited.insert(aHeaderPosition).second) {
-      ThrowAt("Directory chain returns to the block", aHeaderPosition);
+      ThrowAt(CreoBase_Texts::DirectoryChainCycle, aHeaderPosition);
     }
   } while (aBlockOffset != 0);
   return aRecords;
@@ -265,8 +265,8 @@ std::unique_ptr<CreoRD_SingleEntityEntry> CreoRM_Parser::DecodeSection(const Bas
   const std::uint64_t aSkip = std::uint64_t(theRecord.name.size()) + 2;
   if (theRecord.offset > aSize || theRecord.size > aSize - theRecord.offset || theRecord.size < aSkip) {
     std::ostringstream aText;
-    aText << "Section " << theRecord.name << " [0x" << std::hex << theRecord.offset << ", +0x" << theRecord.size
-          << ") lies outside the file";
+    aText << CreoBase_Texts::SectionWord << theRecord.name << " [0x" << std::hex << theRecord.offset << ", +0x"
+          << theRecord.size << CreoBase_Texts::SectionOutsideFile;
     ThrowInvalidSource(aText.str());
   }
   const std::uint8_t* aBegin = theDirectory.Begin() + theRecord.offset + aSkip;

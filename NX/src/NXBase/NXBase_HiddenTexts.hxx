@@ -6,8 +6,9 @@
 namespace telva {
 namespace internal {
 
-//! The texts that NX part files carry and the library compares against: signatures, tags, stream names
-//! and the model-index magic. They are kept together here so the readers and the test writers share them.
+//! The texts that NX part files carry and the library compares against or prints: signatures, tags, stream
+//! names, the model-index magic, the NX class names that key the driver registry, and the fixed messages.
+//! They are kept together here so the readers, the drivers and the test writers share them.
 struct NXBase_HiddenTexts
 {
   //! First eight bytes of a compound file.
@@ -39,6 +40,101 @@ struct NXBase_HiddenTexts
     "Referenced part file outside the part's folder not opened: "};
   //! Names a referenced part file that lies deeper than the nesting budget.
   static constexpr std::string_view DeepReferenceMessage{"Referenced part file nested too deeply, not read: "};
+
+  // The object-model parser's texts. They stay C strings: some are boost::format patterns and others prefix
+  // a message built around a key.
+
+  //! Prefix of the stored NX class names; driver keys use the names without it.
+  static constexpr const char* ClassPrefix = "UGS::";
+  //! Tag at the start of every object-model partition.
+  static constexpr const char* PartitionTag = "OM";
+  //! Tag in front of the attribute table of the class tables up to format 9.
+  static constexpr const char* AttributeTableTag = "opt_att";
+
+  //! NX class name of the root of embedded sub-objects (without prefix).
+  static constexpr const char* SubObjectClass = "OM::SubObject";
+
+  // NX class names of the driver registry (without prefix), in registry order.
+  static constexpr const char* RMComplex_ATTDIS = "ATTDIS";
+  static constexpr const char* RMComplex_ATTRBT = "ATTRBT";
+  static constexpr const char* Attr_Attribute = "Attr::Attribute";
+  static constexpr const char* Attr_DoubleTAttribute = "Attr::DoubleTAttribute";
+  static constexpr const char* Attr_HWStringTAttribute = "Attr::HWStringTAttribute";
+  static constexpr const char* Attr_IntTAttribute = "Attr::IntTAttribute";
+  static constexpr const char* Attr_LWDoubleCAttribute = "Attr::LWDoubleCAttribute";
+  static constexpr const char* Attr_LWDoubleTAttribute = "Attr::LWDoubleTAttribute";
+  static constexpr const char* Attr_LWIntTAttribute = "Attr::LWIntTAttribute";
+  static constexpr const char* Attr_LWNullCAttribute = "Attr::LWNullCAttribute";
+  static constexpr const char* Attr_LWNullTAttribute = "Attr::LWNullTAttribute";
+  static constexpr const char* Attr_LWStringCAttribute = "Attr::LWStringCAttribute";
+  static constexpr const char* Attr_LWStringTAttribute = "Attr::LWStringTAttribute";
+  static constexpr const char* Attr_NullTAttribute = "Attr::NullTAttribute";
+  static constexpr const char* Attr_StringTAttribute = "Attr::StringTAttribute";
+  static constexpr const char* Attr_TAttribute = "Attr::TAttribute";
+  static constexpr const char* RMComplex_BBOXVL = "BBOXVL";
+  static constexpr const char* RMComplex_BSSAPR = "BSSAPR";
+  static constexpr const char* RMComplex_CLRDEF = "CLRDEF";
+  static constexpr const char* COLOR_Table = "COLOR_table";
+  static constexpr const char* ESBase_BaseParameter = "ES_base_parameter";
+  static constexpr const char* ESBase_PartAttribute = "ES_part_attribute";
+  static constexpr const char* RMComplex_ESUserAttribute = "ES_user_attribute";
+  static constexpr const char* FACET_Body = "FACET_body";
+  static constexpr const char* FacetJT_Body = "Facet::JT::Body";
+  static constexpr const char* FacetJT_BodyLOD = "Facet::JT::BodyLOD";
+  static constexpr const char* RMComplex_HTCHNG = "HTCHNG";
+  static constexpr const char* LAYER_Parameter = "LAYER_parameter";
+  static constexpr const char* RMComplex_MASSPR = "MASSPR";
+  static constexpr const char* RMComplex_NAMREC = "NAMREC";
+  static constexpr const char* OCC_BasicInstance = "OCC::BasicInstance";
+  static constexpr const char* OCC_BaseOccurrence = "OCC_base_occurrence";
+  static constexpr const char* OCC_EntityOccurrence = "OCC_entity_occurrence";
+  static constexpr const char* OCC_Instance = "OCC_instance";
+  static constexpr const char* OCC_Part = "OCC_part";
+  static constexpr const char* OCC_PartOccurrence = "OCC_part_occurrence";
+  static constexpr const char* RM_ComplexRecord = "RM_complex_record";
+  static constexpr const char* RM_ComplexRecordArea = "RM_complex_record_area";
+  static constexpr const char* RM_DisplayableEntity = "RM_displayable_entity";
+  static constexpr const char* RM_DoubleRecordArea = "RM_double_record_area";
+  static constexpr const char* RM_Entity = "RM_entity";
+  static constexpr const char* RM_IntRecordArea = "RM_int_record_area";
+  static constexpr const char* RM_LinkRecordArea = "RM_link_record_area";
+  static constexpr const char* RM_OneComplexRecordArea = "RM_one_complex_record_area";
+  static constexpr const char* RM_OneIntRecordArea = "RM_one_int_record_area";
+  static constexpr const char* RM_OneLinkRecordArea = "RM_one_link_record_area";
+  static constexpr const char* RM_RecordArea = "RM_record_area";
+  static constexpr const char* RM_StringRecordArea = "RM_string_record_area";
+  static constexpr const char* RMComplex_RSINST = "RSINST";
+  static constexpr const char* SO_Parms = "SO_parms";
+  static constexpr const char* Solid_Body = "Solid::Body";
+  static constexpr const char* Solid_Edge = "Solid::Edge";
+  static constexpr const char* Solid_Face = "Solid::Face";
+  static constexpr const char* Solid_SubBody = "Solid::SubBody";
+  static constexpr const char* Solid_Topol = "Solid::Topol";
+  static constexpr const char* RMComplex_VMODNW = "VMODNW";
+  static constexpr const char* RMComplex_VMODSG = "VMODSG";
+  static constexpr const char* Meta_OldHashSet = "OM::OldHashSet";
+  static constexpr const char* Meta_OptAttValue = "OM::OptAttValue";
+  static constexpr const char* Meta_OptBoolValue = "OM::OptBoolValue";
+  static constexpr const char* Meta_OptByteValue = "OM::OptByteValue";
+  static constexpr const char* Meta_OptDoubleValue = "OM::OptDoubleValue";
+  static constexpr const char* Meta_OptDoubleValues = "OM::OptDoubleValues";
+  static constexpr const char* Meta_OptIntValue = "OM::OptIntValue";
+  static constexpr const char* Meta_OptPointerValue = "OM::OptPointerValue";
+  static constexpr const char* Meta_OptPointerValues = "OM::OptPointerValues";
+  static constexpr const char* Meta_OptShortValue = "OM::OptShortValue";
+  static constexpr const char* Meta_Oset = "OM::Oset";
+  static constexpr const char* Meta_Set = "OM::Set";
+  static constexpr const char* Meta_VersionedObject = "OM::VersionedObject";
+
+  // Fixed messages.
+  static constexpr const char* WrongPartitionTag = "Invalid tag of an object-model partition";
+  static constexpr const char* ObjectFailedFormat = "Object %1% could not be read: %2%";
+  static constexpr const char* InvalidCompactIndex = "Bad compact index value";
+  static constexpr const char* InvalidCompactDouble = "Invalid compact double tag";
+  static constexpr const char* NoDriverForSubobject = "No driver found for the sub-object class key ";
+  static constexpr const char* UnresolvedReferenceFormat = "Could not find referenced object %1%";
+  static constexpr const char* MissingSuperclassDriver = "No driver for superclass part of key ";
+  static constexpr const char* MissingOptAttDriverFormat = "Could not find driver for optional attribute %1%";
 };
 
 } // namespace internal

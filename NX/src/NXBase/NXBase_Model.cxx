@@ -1,6 +1,8 @@
 #include <NXBase_Model.hxx>
 
+#include <NXBase_OMPartition.hxx>
 #include <NXBase_ParasolidPartition.hxx>
+#include <NXSchema_ExternalEntity.hxx>
 
 namespace telva {
 namespace internal {
@@ -22,6 +24,18 @@ boost::optional<std::uint64_t> NXBase_Model::PartitionIdByType(std::int32_t theT
     }
   }
   return boost::none;
+}
+
+const NXBase_OMPartition* NXBase_Model::OMPartitionById(std::uint64_t theId) const
+{
+  const auto anIter = myPartitions.find(theId);
+  return anIter == myPartitions.end() ? nullptr : dynamic_cast<const NXBase_OMPartition*>(anIter->second.get());
+}
+
+const NXBase_OMPartition* NXBase_Model::OMPartitionByType(std::int32_t theType) const
+{
+  const auto anId = PartitionIdByType(theType);
+  return anId ? OMPartitionById(*anId) : nullptr;
 }
 
 const NXBase_ParasolidPartition* NXBase_Model::ParasolidPartitionById(std::uint64_t theId) const
@@ -49,6 +63,17 @@ const NXBase_PartRecord* NXBase_Model::PartRecordByIndex(std::int32_t theType, s
     return nullptr;
   }
   return &aTable->records[static_cast<std::size_t>(theIndex)];
+}
+
+const NXBase_PartRecord* NXBase_Model::FindObjectRecord(const NXSchema_ExternalEntity& theEntity) const
+{
+  for (const std::int32_t aType : {1, 6}) {
+    const NXBase_OMPartition* aPartition = OMPartitionByType(aType);
+    if (aPartition && aPartition->Contains(&theEntity)) {
+      return PartRecordByIndex(aType, theEntity.recordIndex);
+    }
+  }
+  return nullptr;
 }
 
 const std::vector<char>* NXBase_Model::FindTrailingRecord(std::uint64_t theId) const

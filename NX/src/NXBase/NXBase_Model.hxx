@@ -16,7 +16,9 @@
 namespace telva {
 namespace internal {
 
+class NXBase_OMPartition;
 class NXBase_ParasolidPartition;
+class NXSchema_ExternalEntity;
 
 //! One NX part file in memory: its partitions, part-record tables, model index sections and trailing
 //! (JT) records. Model loading fills it; afterwards it is only read, and shared through std::shared_ptr by
@@ -54,6 +56,10 @@ public:
 
   //! Id of the first partition of the type, in the partition map's iteration order.
   boost::optional<std::uint64_t> PartitionIdByType(std::int32_t theType) const;
+  //! The object-model partition under the id, or null (also when the partition there is of another class).
+  const NXBase_OMPartition* OMPartitionById(std::uint64_t theId) const;
+  //! The object-model partition of the first partition of the type, or null.
+  const NXBase_OMPartition* OMPartitionByType(std::int32_t theType) const;
   //! The Parasolid partition under the id, or null.
   const NXBase_ParasolidPartition* ParasolidPartitionById(std::uint64_t theId) const;
   //! The part-record table under the partition id, or null.
@@ -63,6 +69,10 @@ public:
   //! Record theIndex of the part-record table of the first partition of the type; null when the model has no
   //! such partition or table, or the index lies outside the table (negative or too large).
   const NXBase_PartRecord* PartRecordByIndex(std::int32_t theType, std::int32_t theIndex) const;
+  //! The part record that names the file of an external entity of this model: the record at the entity's
+  //! record index in the table of the partition holding the entity (type 1 is asked first, then type 6).
+  //! Null when neither partition holds it, that partition has no table, or the index lies outside it.
+  const NXBase_PartRecord* FindObjectRecord(const NXSchema_ExternalEntity& theEntity) const;
   //! The trailing record under the id (the persistent id of a facet body), or null.
   const std::vector<char>* FindTrailingRecord(std::uint64_t theId) const;
 

@@ -1,7 +1,9 @@
 #include <NXBase_ModelSet.hxx>
 
 #include <NXBase_Model.hxx>
+#include <NXBase_OMPartition.hxx>
 #include <NXBase_PartRecord.hxx>
+#include <NXSchema_ExternalEntity.hxx>
 
 namespace telva {
 namespace internal {
@@ -40,6 +42,23 @@ NXBase_ModelSet::FindRecordTarget(const NXBase_PartRecord& theRecord) const
     aType = 6;
   }
   return {std::move(aModel), aType};
+}
+
+std::pair<NXSchema_BaseEntity*, std::shared_ptr<NXBase_Model>> ResolveExternalEntity(
+  const NXBase_ModelSet& theModelSet, const NXSchema_ExternalEntity& theEntity, const NXBase_Model& theModel)
+{
+  const NXBase_PartRecord* aRecord = theModel.FindObjectRecord(theEntity);
+  if (!aRecord) {
+    return {nullptr, nullptr};
+  }
+  std::pair<std::shared_ptr<NXBase_Model>, std::int32_t> aTarget = theModelSet.FindRecordTarget(*aRecord);
+  if (!aTarget.first) {
+    return {nullptr, nullptr};
+  }
+  const NXBase_OMPartition* aPartition = aTarget.second != 0 ? aTarget.first->OMPartitionByType(aTarget.second)
+                                                             : nullptr;
+  NXSchema_BaseEntity* anObject = aPartition ? aPartition->FindLastByPersistentId(theEntity.targetId) : nullptr;
+  return {anObject, std::move(aTarget.first)};
 }
 
 } // namespace internal

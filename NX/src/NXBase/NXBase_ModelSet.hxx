@@ -15,6 +15,8 @@ namespace internal {
 
 class NXBase_Model;
 struct NXBase_PartRecord;
+class NXSchema_BaseEntity;
+class NXSchema_ExternalEntity;
 
 //! The models of one read: the main model (the file given to the reader) and the models of the part files
 //! it references, by the file name a part record gives. The main model is never among the referenced ones.
@@ -51,6 +53,14 @@ private:
   std::shared_ptr<NXBase_Model> myMainModel;
   ModelMap myReferencedModels;
 };
+
+//! The object that an external entity of theModel stands for, with the referenced model holding it: of the
+//! partition that the entity's part record selects in that model, the last object in id order whose
+//! persistent id is the entity's target id. (null, null) when the entity has no part record or the record's
+//! file was not read; (null, model) when the record's kind selects no partition of the model or no object
+//! there carries the target id.
+std::pair<NXSchema_BaseEntity*, std::shared_ptr<NXBase_Model>> ResolveExternalEntity(
+  const NXBase_ModelSet& theModelSet, const NXSchema_ExternalEntity& theEntity, const NXBase_Model& theModel);
 
 } // namespace internal
 } // namespace telva

@@ -1,7 +1,5 @@
 #include <NXBase_OMPartition.hxx>
 
-#include <NXBase_Model.hxx>
-
 #include <telva/Base_Allocator.hxx>
 
 #include <new>
@@ -30,16 +28,18 @@ void NXBase_OMPartition::operator delete(void* theBlock) noexcept
   telva_free(theBlock);
 }
 
-const NXBase_OMPartition* OMPartitionById(const NXBase_Model& theModel, std::uint64_t theId)
+NXSchema_BaseEntity* NXBase_OMPartition::FindLastByPersistentId(std::int32_t thePersistentId) const
 {
-  const auto anIt = theModel.Partitions().find(theId);
-  return anIt == theModel.Partitions().end() ? nullptr : dynamic_cast<const NXBase_OMPartition*>(anIt->second.get());
-}
-
-const NXBase_OMPartition* OMPartitionByType(const NXBase_Model& theModel, std::int32_t theType)
-{
-  const boost::optional<std::uint64_t> anId = theModel.PartitionIdByType(theType);
-  return anId ? OMPartitionById(theModel, *anId) : nullptr;
+  std::call_once(myPersistentIdsOnce, [this]() {
+    myPersistentIds.max_load_factor(1.0f);
+    myPersistentIds.reserve(Size());
+    // In id order, so a later object with the same persistent id replaces an earlier one.
+    for (const Entry& anEntry : *this) {
+      myPersistentIds[anEntry.Object->persistentId] = anEntry.Object.get();
+    }
+  });
+  const auto anIter = myPersistentIds.find(thePersistentId);
+  return anIter == myPersistentIds.end() ? nullptr : anIter->second;
 }
 
 } // namespace internal

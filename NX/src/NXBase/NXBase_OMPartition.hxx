@@ -4,12 +4,15 @@
 #include <NXBase_Partition.hxx>
 #include <NXSchema_BaseEntity.hxx>
 
+#include <telva/Base_Allocator.hxx>
 #include <telva/Base_FileModelV2.hxx>
+
+#include <cstdint>
+#include <mutex>
+#include <unordered_map>
 
 namespace telva {
 namespace internal {
-
-class NXBase_Model;
 
 //! An object-model partition: every object that the object-model parser created and one external entity per
 //! external reference, each under its id (its index in the object table; externals take the ids from the
@@ -23,13 +26,21 @@ public:
 
   static void* operator new(std::size_t theSize);
   static void operator delete(void* theBlock) noexcept;
-};
 
-//! The model's partition under the id when it is an object-model partition, else null.
-const NXBase_OMPartition* OMPartitionById(const NXBase_Model& theModel, std::uint64_t theId);
-//! The model's first partition of the type (in its partition order) when it is an object-model partition,
-//! else null.
-const NXBase_OMPartition* OMPartitionByType(const NXBase_Model& theModel, std::int32_t theType);
+  //! Of the objects whose persistent id is thePersistentId, the one with the highest id; null when none has
+  //! it. For a complete table: the lookup is built at the first call, once for the partition (under a once
+  //! flag, as loaded models are read from several threads), so that resolving each external reference of an
+  //! assembly does not walk the whole table again.
+  NXSchema_BaseEntity* FindLastByPersistentId(std::int32_t thePersistentId) const;
+
+private:
+  typedef std::unordered_map<std::int32_t, NXSchema_BaseEntity*, std::hash<std::int32_t>, std::equal_to<std::int32_t>,
+                             Base_Allocator<std::pair<const std::int32_t, NXSchema_BaseEntity*>>>
+    PersistentIdMap;
+
+  mutable std::once_flag myPersistentIdsOnce;
+  mutable PersistentIdMap myPersistentIds;
+};
 
 } // namespace internal
 } // namespace telva

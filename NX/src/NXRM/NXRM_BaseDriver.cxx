@@ -1,8 +1,8 @@
 #include <telva/NXRM_BaseDriver.hxx>
 
 #include <NXBase_Exception.hxx>
+#include <NXBase_HiddenTexts.hxx>
 #include <NXRM_DriverKey.hxx>
-#include <NXRM_OMTexts.hxx>
 #include <NXRM_ParserContext.hxx>
 
 #include <telva/Base_Logger.hxx>
@@ -16,7 +16,7 @@ void NXRM_BaseDriver::LogMissingSuperclassDriver(const telva_string& theKey)
 {
   Base_Logger& aLogger = Base_Logger::GlobalInstance();
   if (aLogger.CanAccept(3)) {
-    const telva_string aText = NXRM_OMTexts::MissingSuperclassDriver + theKey;
+    const telva_string aText = NXBase_HiddenTexts::MissingSuperclassDriver + theKey;
     aLogger.ForcedLog(3, Base_UTF16String(aText), "NX/inc/telva/NXRM_Driver", 65,
                       "static void telva::internal::NXRM_BaseDriver::LogMissingSuperclassDriver(const telva_string&)");
   }

@@ -1,7 +1,7 @@
 #include <NXRM_DriverKey.hxx>
 
+#include <NXBase_HiddenTexts.hxx>
 #include <NXRM_ClassDescriptor.hxx>
-#include <NXRM_OMTexts.hxx>
 
 #include <cstring>
 #include <string>
@@ -11,8 +11,8 @@ namespace internal {
 
 telva_string StripClassPrefix(const telva_string& theName)
 {
-  const std::size_t aLength = std::strlen(NXRM_OMTexts::ClassPrefix);
-  if (theName.compare(0, aLength, NXRM_OMTexts::ClassPrefix) == 0 && theName.size() >= aLength) {
+  const std::size_t aLength = std::strlen(NXBase_HiddenTexts::ClassPrefix);
+  if (theName.compare(0, aLength, NXBase_HiddenTexts::ClassPrefix) == 0 && theName.size() >= aLength) {
     return theName.substr(aLength);
   }
   return theName;

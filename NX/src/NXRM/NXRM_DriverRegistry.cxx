@@ -1,7 +1,7 @@
 #include <NXRM_DriverRegistry.hxx>
 
+#include <NXBase_HiddenTexts.hxx>
 #include <NXRM_DriverKey.hxx>
-#include <NXRM_OMTexts.hxx>
 #include <NXSchema_Meta_OldHashSet.hxx>
 #include <NXSchema_Meta_OptAttValue.hxx>
 #include <NXSchema_Meta_OptBoolValue.hxx>
@@ -59,7 +59,7 @@ constexpr TableRow Pending(const char* theSchemaClass, const char* theNXName, in
   return TableRow{theSchemaClass, theNXName, {{theF1, theL1}, {theF2, theL2}}, nullptr};
 }
 
-namespace Names = NXRM_OMTexts;
+using Names = NXBase_HiddenTexts;
 
 // The key table, in fill order.
 constexpr TableRow THE_KEY_TABLE[] = {

@@ -13,6 +13,10 @@ namespace internal {
 namespace {
 
 const char THE_STREAM[] = "model index";
+//! What the sections may copy out of the string list: this many times the stream, plus a floor. Real
+//! streams copy less than their own size.
+constexpr std::uint64_t THE_LIST_COPY_RATIO = 64;
+constexpr std::uint64_t THE_LIST_COPY_FLOOR = 1u << 20;
 
 //! A count read from a section: negative, or larger than the bytes left (every item takes at least one
 //! byte), is a format error, so that no count sizes anything beyond the data.
@@ -84,6 +88,7 @@ void NXRM_ModelIndexReader::ReadIndexHeader(ModelIndexHeader& theHeader, Base_By
   aReader.ReadUInt32(aFlags);
   theHeader.hasStringList = (aFlags & 1u) != 0;
   theHeader.packed = (aFlags & 2u) != 0;
+  theHeader.listBytesLeft = THE_LIST_COPY_FLOOR + THE_LIST_COPY_RATIO * aStream.Size();
   if (theHeader.hasStringList) {
     std::int32_t aListOffset = 0;
     aReader.ReadInt32(aListOffset);
@@ -138,7 +143,14 @@ telva_string NXRM_ModelIndexReader::ReadIndexString(const ModelIndexHeader& theH
       NXRM_FormatError::Raise(THE_STREAM, "string index " + std::to_string(anIndex) + " outside the list of "
                                             + std::to_string(theHeader.strings.size()) + " strings");
     }
-    return theHeader.strings[static_cast<std::size_t>(anIndex)];
+    const telva_string& aString = theHeader.strings[static_cast<std::size_t>(anIndex)];
+    if (aString.size() > theHeader.listBytesLeft) {
+      NXRM_FormatError::Raise(THE_STREAM, "the sections name the string list's strings so often that they would "
+                                            "copy more than "
+                                            + std::to_string(THE_LIST_COPY_RATIO) + " times the stream");
+    }
+    theHeader.listBytesLeft -= aString.size();
+    return aString;
   }
   std::int16_t aLength = 0;
   aReader.ReadInt16(aLength);

@@ -30,6 +30,9 @@ struct ModelIndexHeader
   const std::uint8_t* secondEnd = nullptr; //!< where the last section of the second table ends
   std::vector<IndexTableEntry, Base_Allocator<IndexTableEntry>> firstTable;  //!< plus one end entry
   std::vector<IndexTableEntry, Base_Allocator<IndexTableEntry>> secondTable; //!< plus one end entry if not empty
+  //! Bytes that the sections may still copy out of the string list. A four-byte index can name a string of
+  //! 64 KiB, so without a budget a small stream could claim gigabytes. Set by ReadIndexHeader.
+  mutable std::uint64_t listBytesLeft = 0;
 };
 
 //! Reads the model index stream: the part-record tables by partition id and the index sections.

@@ -4,6 +4,10 @@
 #include <NXRM_AttributeDescriptor.hxx>
 #include <NXRM_ClassDescriptor.hxx>
 
+#include <boost/functional/hash.hpp>
+
+#include <limits>
+#include <unordered_map>
 #include <vector>
 
 namespace telva {
@@ -18,8 +22,15 @@ struct OMLayout
   static constexpr std::uint32_t FlagExternalTail = 0x200;   //!< one more byte after every external record
   static constexpr std::uint32_t FlagLongHeader = 0x8000;    //!< four more header bytes after the flags
 
+  typedef std::unordered_map<telva_string, const ClassDescriptor*, boost::hash<telva_string>,
+                             std::equal_to<telva_string>,
+                             Base_Allocator<std::pair<const telva_string, const ClassDescriptor*>>>
+    ClassIndex;
+
   //! Class table in file order; superclass links point into it, so it never grows once filled.
   std::vector<ClassDescriptor, Base_Allocator<ClassDescriptor>> classes;
+  //! The entries of the class table by name, as stored and without the class prefix; IndexClasses fills it.
+  ClassIndex classIndex;
   std::vector<AttributeDescriptor, Base_Allocator<AttributeDescriptor>> attributes;
   std::int32_t format = 0;
   bool bigEndian = false;
@@ -30,6 +41,15 @@ struct OMLayout
   std::int32_t stringCount = 0;
   std::int32_t stringTableOffset = 0;
   std::int32_t externalTableOffset = 0;
+  //! Bytes that tagged strings may still copy out of the classes' string lists. Two bytes of a record can
+  //! name a string as long as the partition, so the parser bounds the copies by the partition's size.
+  mutable std::uint64_t classStringBytesLeft = std::numeric_limits<std::uint64_t>::max();
+
+  //! Fills classIndex from the complete class table: under each name the first entry in table order that
+  //! carries it, as stored or without the class prefix.
+  void IndexClasses();
+  //! The first entry of the class table named theName as stored or without the class prefix, or null.
+  const ClassDescriptor* FindClass(const telva_string& theName) const;
 };
 
 } // namespace internal

@@ -1,9 +1,9 @@
 #include <NXRM_OMParser.hxx>
 
 #include <NXBase_Exception.hxx>
+#include <NXBase_HiddenTexts.hxx>
 #include <NXRM_DriverKey.hxx>
 #include <NXRM_DriverRegistry.hxx>
-#include <NXRM_OMTexts.hxx>
 #include <NXRM_ParserContext.hxx>
 #include <NXRM_PrimitiveReader.hxx>
 #include <NXSchema_ExternalEntity.hxx>
@@ -28,6 +28,11 @@ namespace internal {
 namespace {
 
 typedef std::vector<std::int32_t, Base_Allocator<std::int32_t>> IntVector;
+
+//! What the tagged strings of a partition may copy out of the class string lists: this many times the
+//! partition, plus a floor.
+constexpr std::uint64_t THE_CLASS_STRING_COPY_RATIO = 64;
+constexpr std::uint64_t THE_CLASS_STRING_COPY_FLOOR = 1u << 20;
 
 std::string Hex(std::size_t theValue)
 {
@@ -171,7 +176,7 @@ void NXRM_OMParser::Parse(Base_ByteView& theView)
       Base_Logger& aLogger = Base_Logger::GlobalInstance();
       if (aLogger.CanAccept(4)) {
         const std::string aText =
-          (boost::format(NXRM_OMTexts::ObjectFailedFormat) % anEntry.id % anError.What().ToUTF8().c_str()).str();
+          (boost::format(NXBase_HiddenTexts::ObjectFailedFormat) % anEntry.id % anError.What().ToUTF8().c_str()).str();
         aLogger.ForcedLog(4, Base_UTF16String(aText), "NX/src/NXRM/NXRM_OMParser", 543,
                           "void telva::internal::NXRM_OMParser::Parse(telva::internal::Base_ByteView&)");
       }
@@ -184,6 +189,7 @@ NXRM_OMParser::ObjectList NXRM_OMParser::ReadLayout(Base_ByteView& theView, Base
   myPartitionBase = theView.Begin();
   myPartitionEnd = theView.End();
   myLayout.reset(new OMLayout());
+  myLayout->classStringBytesLeft = THE_CLASS_STRING_COPY_FLOOR + THE_CLASS_STRING_COPY_RATIO * theView.Size();
   {
     Base_ProgressScope aScope(theScope, 50);
     ReadOMHeader(theView);
@@ -210,8 +216,8 @@ NXRM_OMParser::ObjectList NXRM_OMParser::ReadLayout(Base_ByteView& theView, Base
 
 void NXRM_OMParser::ReadOMHeader(Base_ByteView& theView)
 {
-  if (theView.Size() < 2 || std::memcmp(theView.GetString(2).first, NXRM_OMTexts::PartitionTag, 2) != 0) {
-    throw NXBase_Exception(Base_UTF16String(NXRM_OMTexts::WrongPartitionTag));
+  if (theView.Size() < 2 || std::memcmp(theView.GetString(2).first, NXBase_HiddenTexts::PartitionTag, 2) != 0) {
+    throw NXBase_Exception(Base_UTF16String(NXBase_HiddenTexts::WrongPartitionTag));
   }
   OMLayout& aLayout = *myLayout;
   LayoutReader aProbe(theView, myPartitionBase, false, false);
@@ -250,6 +256,7 @@ void NXRM_OMParser::ReadClassTable(Base_ByteView& theView)
   } else {
     ReadClassTableV9(theView);
   }
+  myLayout->IndexClasses();
 }
 
 void NXRM_OMParser::ReadClassTableV10(Base_ByteView& theView)
@@ -315,15 +322,23 @@ void NXRM_OMParser::ReadClassTableV10(Base_ByteView& theView)
   // The data offsets are little-endian and never packed, whatever the partition's encoding.
   LayoutReader anOffsets(theView, myPartitionBase, false, false);
   anOffsets.Count(aLayout.classCount, 4, "data offsets of classes");
+  // Each class reads its own section: sections that overlap, or classes that share one, would copy the same
+  // bytes once per class. Together the sections cannot take more bytes than the partition has.
+  const std::size_t aPartitionSize = static_cast<std::size_t>(myPartitionEnd - myPartitionBase);
+  std::size_t aSectionBytes = 0;
   for (ClassDescriptor& aClass : aLayout.classes) {
     aClass.dataOffset = anOffsets.Int32();
     if (aClass.dataOffset != 0) {
-      ReadClassStrings(aClass);
+      aSectionBytes += ReadClassStrings(aClass);
+      if (aSectionBytes > aPartitionSize) {
+        ThrowFormatError("the class data sections take " + std::to_string(aSectionBytes) + " bytes of a partition of "
+                         + std::to_string(aPartitionSize) + ": they overlap");
+      }
     }
   }
 }
 
-void NXRM_OMParser::ReadClassStrings(ClassDescriptor& theClass)
+std::size_t NXRM_OMParser::ReadClassStrings(ClassDescriptor& theClass)
 {
   const std::size_t anOffset = CheckedOffset(theClass.dataOffset, "class data offset");
   Base_ByteView aSection(myPartitionBase + anOffset, myPartitionEnd);
@@ -352,6 +367,7 @@ void NXRM_OMParser::ReadClassStrings(ClassDescriptor& theClass)
       aReader.Skip(1, "a class data string");
     }
   }
+  return static_cast<std::size_t>(aSection.Begin() - (myPartitionBase + anOffset));
 }
 
 void NXRM_OMParser::ReadClassTableV9(Base_ByteView& theView)
@@ -377,8 +393,9 @@ void NXRM_OMParser::ReadClassTableV9(Base_ByteView& theView)
   }
   LinkSuperclasses(aSuperclasses);
 
-  const std::size_t aTagLength = std::strlen(NXRM_OMTexts::AttributeTableTag);
-  if (theView.Size() >= aTagLength && std::memcmp(theView.Begin(), NXRM_OMTexts::AttributeTableTag, aTagLength) == 0) {
+  const std::size_t aTagLength = std::strlen(NXBase_HiddenTexts::AttributeTableTag);
+  if (theView.Size() >= aTagLength
+      && std::memcmp(theView.Begin(), NXBase_HiddenTexts::AttributeTableTag, aTagLength) == 0) {
     theView.Skip(aTagLength);
     // An attribute record takes at least 15 bytes: a byte, three lengths, a version and 4 bytes.
     const std::size_t anAttributeCount = aReader.Count(aReader.Int32(), 15, "attribute count");
@@ -442,17 +459,49 @@ void NXRM_OMParser::LinkSuperclasses(const IntVector& theIndices)
   }
 }
 
-bool NXRM_OMParser::IsPassedOver(const ClassDescriptor& theClass) const
+std::vector<char, Base_Allocator<char>> NXRM_OMParser::PassedOverClasses() const
 {
-  if (theClass.objectCounter == 0) {
-    return true;
-  }
-  for (const ClassDescriptor* anAncestor = theClass.superclass; anAncestor; anAncestor = anAncestor->superclass) {
-    if (StripClassPrefix(anAncestor->name) == NXRM_OMTexts::SubObjectClass) {
-      return true;
+  // Whether a class descends from the sub-object root is found once per class and shared down the chains:
+  // walking every class's ancestors anew costs the square of the table's depth.
+  const auto& aClasses = myLayout->classes;
+  enum : char
+  {
+    Unknown,
+    Descends,
+    DoesNotDescend
+  };
+  std::vector<char, Base_Allocator<char>> aStates(aClasses.size(), Unknown);
+  std::vector<std::size_t, Base_Allocator<std::size_t>> aPath;
+  for (std::size_t i = 0; i < aClasses.size(); ++i) {
+    // Up from the class until a class whose state is known, the root, or a sub-object root above; the links
+    // are known to end (LinkSuperclasses).
+    aPath.clear();
+    std::size_t aCurrent = i;
+    char aState = Unknown;
+    while (aState == Unknown) {
+      if (aStates[aCurrent] != Unknown) {
+        aState = aStates[aCurrent];
+        break;
+      }
+      aPath.push_back(aCurrent);
+      const ClassDescriptor* aSuperclass = aClasses[aCurrent].superclass;
+      if (!aSuperclass) {
+        aState = DoesNotDescend;
+      } else if (StripClassPrefix(aSuperclass->name) == NXBase_HiddenTexts::SubObjectClass) {
+        aState = Descends;
+      } else {
+        aCurrent = static_cast<std::size_t>(aSuperclass - aClasses.data());
+      }
+    }
+    for (const std::size_t aClass : aPath) {
+      aStates[aClass] = aState;
     }
   }
-  return false;
+  std::vector<char, Base_Allocator<char>> aPassedOver(aClasses.size(), 0);
+  for (std::size_t i = 0; i < aClasses.size(); ++i) {
+    aPassedOver[i] = aClasses[i].objectCounter == 0 || aStates[i] == Descends;
+  }
+  return aPassedOver;
 }
 
 NXRM_OMParser::ObjectList NXRM_OMParser::ReadObjectTable(Base_ByteView& theView, NXBase_OMPartition& thePartition)
@@ -495,8 +544,12 @@ NXRM_OMParser::ObjectList NXRM_OMParser::ReadObjectTable(Base_ByteView& theView,
 
   // Objects come in runs, one run per class that owns top-level objects, in class-table order. The walk
   // starts at the first such class: one that is passed over would never end its run.
+  const std::vector<char, Base_Allocator<char>> aPassedOver = PassedOverClasses();
+  const auto anIsPassedOver = [&aLayout, &aPassedOver](decltype(aLayout.classes.begin()) theClass) {
+    return aPassedOver[static_cast<std::size_t>(theClass - aLayout.classes.begin())] != 0;
+  };
   auto aClass = aLayout.classes.begin();
-  while (aClass != aLayout.classes.end() && IsPassedOver(*aClass)) {
+  while (aClass != aLayout.classes.end() && anIsPassedOver(aClass)) {
     ++aClass;
   }
   const NXRM_BaseDriver* aDriver = nullptr;
@@ -540,7 +593,7 @@ NXRM_OMParser::ObjectList NXRM_OMParser::ReadObjectTable(Base_ByteView& theView,
       isDriverKnown = false;
       do {
         ++aClass;
-      } while (aClass != aLayout.classes.end() && IsPassedOver(*aClass));
+      } while (aClass != aLayout.classes.end() && anIsPassedOver(aClass));
     }
   }
   return anObjects;

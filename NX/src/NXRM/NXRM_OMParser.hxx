@@ -78,13 +78,15 @@ private:
   void ReadClassTableV10(Base_ByteView& theView);
   void ReadClassTableV9(Base_ByteView& theView);
   void LinkSuperclasses(const std::vector<std::int32_t, Base_Allocator<std::int32_t>>& theIndices);
-  void ReadClassStrings(ClassDescriptor& theClass);
+  //! Reads the class's data section and returns the number of bytes it took.
+  std::size_t ReadClassStrings(ClassDescriptor& theClass);
   ObjectList ReadObjectTable(Base_ByteView& theView, NXBase_OMPartition& thePartition);
   void ReadStringTable(const std::uint8_t* theBegin, const std::uint8_t* theEnd);
   void ReadExternalEntities(const std::uint8_t* theBegin, const std::uint8_t* theEnd, NXBase_OMPartition& thePartition);
 
-  //! Whether the object run walk passes over the class: no objects of its own, or a sub-object class.
-  bool IsPassedOver(const ClassDescriptor& theClass) const;
+  //! For each class of the table, whether the object run walk passes over it: no objects of its own, or a
+  //! sub-object class (one with the sub-object root among its ancestors).
+  std::vector<char, Base_Allocator<char>> PassedOverClasses() const;
   //! Checks that an offset from the partition start lies inside the partition.
   std::size_t CheckedOffset(std::int64_t theOffset, const char* theWhat) const;
 

@@ -4,9 +4,7 @@
 #include <NXBase_OMPartition.hxx>
 #include <NXRM_DriverKey.hxx>
 #include <NXRM_DriverRegistry.hxx>
-#include <NXRM_OMTexts.hxx>
 
-#include <cstring>
 #include <string>
 
 namespace telva {
@@ -38,14 +36,10 @@ const ClassDescriptor* NXRM_ParserContext::ClassDescriptorAt(std::int32_t theInd
 
 const ClassDescriptor* NXRM_ParserContext::FindSuperclassDescriptor(const telva_string& theClassName) const
 {
-  const std::size_t aPrefixLength = std::strlen(NXRM_OMTexts::ClassPrefix);
-  for (const ClassDescriptor& aClass : myLayout->classes) {
-    if (aClass.name == theClassName
-        || (aClass.name.size() == aPrefixLength + theClassName.size()
-            && aClass.name.compare(0, aPrefixLength, NXRM_OMTexts::ClassPrefix) == 0
-            && aClass.name.compare(aPrefixLength, telva_string::npos, theClassName) == 0)) {
-      return aClass.superclass;
-    }
+  // Every object's superclass step asks: a scan of the class table per object would cost objects times
+  // classes.
+  if (const ClassDescriptor* aClass = myLayout->FindClass(theClassName)) {
+    return aClass->superclass;
   }
   throw NXBase_Exception(Base_UTF16String("NX: the class table has no entry for class " + theClassName));
 }

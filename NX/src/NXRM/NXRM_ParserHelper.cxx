@@ -1,9 +1,9 @@
 #include <NXRM_ParserHelper.hxx>
 
 #include <NXBase_Exception.hxx>
+#include <NXBase_HiddenTexts.hxx>
 #include <NXRM_DriverKey.hxx>
 #include <NXRM_NoDriverForSubobject.hxx>
-#include <NXRM_OMTexts.hxx>
 #include <NXRM_ParserContext.hxx>
 #include <NXSchema_BaseEntity.hxx>
 #include <NXSchema_Meta_OptAttValue.hxx>
@@ -95,7 +95,7 @@ boost::any DoParseOptAttValue(Base_ByteView& theView, const NXSchema_Meta_OptAtt
   } else {
     Base_Logger& aLogger = Base_Logger::GlobalInstance();
     if (aLogger.CanAccept(3)) {
-      const std::string aText = (boost::format(NXRM_OMTexts::MissingOptAttDriverFormat) % aKey.c_str()).str();
+      const std::string aText = (boost::format(NXBase_HiddenTexts::MissingOptAttDriverFormat) % aKey.c_str()).str();
       aLogger.ForcedLog(3, Base_UTF16String(aText), "NX/src/NXRM/NXRM_ParserHelper", 483,
                         ArityTraits<ArityTag>::Function);
     }
@@ -181,7 +181,7 @@ NXRM_ParserHelper& NXRM_ParserHelper::Parse(double& theValue)
         static const double THE_CONSTANTS[] = {0.0, 1.0, 2.0, 0.5, 0.25};
         const unsigned aCode = aFirst & 0x1Fu;
         if (aCode > 4) {
-          throw NXBase_Exception(Base_UTF16String(NXRM_OMTexts::InvalidCompactDouble));
+          throw NXBase_Exception(Base_UTF16String(NXBase_HiddenTexts::InvalidCompactDouble));
         }
         theValue = (aFirst & 0x80u) ? -THE_CONSTANTS[aCode] : THE_CONSTANTS[aCode];
         return *this;
@@ -248,7 +248,7 @@ NXRM_ParserHelper& NXRM_ParserHelper::ReadCompactIndex(std::int32_t& theValue, b
   } else if (aFirst == 0xFFu) {
     theValue = -1;
   } else {
-    throw NXBase_Exception(Base_UTF16String(NXRM_OMTexts::InvalidCompactIndex));
+    throw NXBase_Exception(Base_UTF16String(NXBase_HiddenTexts::InvalidCompactIndex));
   }
   return *this;
 }
@@ -271,7 +271,7 @@ NXRM_ParserHelper& NXRM_ParserHelper::Parse(NXSchema_BaseEntity*& theValue)
   if (!anObject) {
     Base_Logger& aLogger = Base_Logger::GlobalInstance();
     if (aLogger.CanAccept(3)) {
-      const std::string aText = (boost::format(NXRM_OMTexts::UnresolvedReferenceFormat) % anId).str();
+      const std::string aText = (boost::format(NXBase_HiddenTexts::UnresolvedReferenceFormat) % anId).str();
       aLogger.ForcedLog(3, Base_UTF16String(aText), "NX/src/NXRM/NXRM_ParserHelper", 310,
                         "telva::internal::NXRM_ParserHelper& "
                         "telva::internal::NXRM_ParserHelper::Parse(telva::internal::NXSchema_BaseEntity*&)");
@@ -298,7 +298,7 @@ NXRM_ParserHelper& NXRM_ParserHelper::Parse(boost::intrusive_ptr<NXSchema_Meta_S
   const telva_string aKey = MakeDriverKey(*aClass, true);
   const NXRM_BaseDriver* aDriver = myContext.FindDriver(aKey);
   if (!aDriver) {
-    throw NXRM_NoDriverForSubobject(Base_UTF16String(NXRM_OMTexts::NoDriverForSubobject + aKey));
+    throw NXRM_NoDriverForSubobject(Base_UTF16String(NXBase_HiddenTexts::NoDriverForSubobject + aKey));
   }
   const boost::intrusive_ptr<NXSchema_BaseEntity> anObject = aDriver->CreateObject();
   auto* aSubObject = dynamic_cast<NXSchema_Meta_SubObject*>(anObject.get());
@@ -339,7 +339,13 @@ NXRM_ParserHelper& NXRM_ParserHelper::ParseTaggedString(telva_string& theValue)
       ThrowFormatError("string index " + std::to_string(aNumber) + " lies outside the class's string list of "
                        + std::to_string(aList ? aList->size() : 0) + " entries");
     }
-    theValue = (*aList)[static_cast<std::size_t>(aNumber)];
+    const telva_string& aString = (*aList)[static_cast<std::size_t>(aNumber)];
+    const OMLayout& aLayout = myContext.Layout();
+    if (aString.size() > aLayout.classStringBytesLeft) {
+      ThrowFormatError("tagged strings copy more of the class string lists than the partition allows");
+    }
+    aLayout.classStringBytesLeft -= aString.size();
+    theValue = aString;
     return *this;
   }
   if (aNumber < 0) {

@@ -136,6 +136,9 @@ std::unique_ptr<PartitionDirectory> ParsePartitionDirectory(const std::uint8_t* 
   }
 
   const auto& anEntries = aDirectory->entries;
+  // Kept runs follow one another: runs that overlap (an entry that is not kept can lead the offsets back)
+  // would hand the same bytes to many partitions, each copied or parsed anew.
+  std::uint64_t aKeptEnd = 0;
   for (std::size_t i = 0; i < anEntries.size(); ++i) {
     const PartitionDirectoryEntry& anEntry = anEntries[i];
     const bool isParasolid = IsParasolidPartitionType(anEntry.type);
@@ -151,6 +154,13 @@ std::unique_ptr<PartitionDirectory> ParsePartitionDirectory(const std::uint8_t* 
                                             + NXRM_FormatError::Hex(anEnd) + ", outside the stream of "
                                             + NXRM_FormatError::Hex(aStream.Size()) + " bytes");
     }
+    if (aStart < aKeptEnd) {
+      NXRM_FormatError::Raise(THE_STREAM, "entry " + std::to_string(i) + " (id " + std::to_string(anEntry.id)
+                                            + ") starts at " + NXRM_FormatError::Hex(aStart)
+                                            + ", inside the partition before it, which ends at "
+                                            + NXRM_FormatError::Hex(aKeptEnd));
+    }
+    aKeptEnd = anEnd;
     const Base_ByteView aRun = aStream.Sub(static_cast<std::size_t>(aStart), static_cast<std::size_t>(anEnd - aStart));
     Base_ByteView aKept;
     if (isParasolid) {

@@ -1,7 +1,7 @@
 #include <NXSchema_Meta_OldHashSet.hxx>
 
 #include <NXBase_EntityVisitor.hxx>
-#include <NXRM_OMTexts.hxx>
+#include <NXBase_HiddenTexts.hxx>
 #include <NXRM_ParserHelper.hxx>
 
 #include <telva/NXRM_BaseDriver.hxx>
@@ -31,7 +31,7 @@ void NXSchema_Meta_OldHashSet::DoAccept(NXBase_EntityVisitor& theVisitor)
 
 const char* NXSchema_Meta_OldHashSet::NXClassName()
 {
-  return NXRM_OMTexts::Meta_OldHashSet;
+  return NXBase_HiddenTexts::Meta_OldHashSet;
 }
 
 void NXSchema_Meta_OldHashSet::DriverParse(int, Base_ByteView& theView, NXSchema_BaseEntity* theObject,

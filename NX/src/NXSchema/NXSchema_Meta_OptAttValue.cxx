@@ -1,7 +1,7 @@
 #include <NXSchema_Meta_OptAttValue.hxx>
 
 #include <NXBase_EntityVisitor.hxx>
-#include <NXRM_OMTexts.hxx>
+#include <NXBase_HiddenTexts.hxx>
 #include <NXRM_ParserHelper.hxx>
 
 #include <telva/NXRM_Driver.hxx>
@@ -39,7 +39,7 @@ void NXSchema_Meta_OptAttValue::DoAccept(NXBase_EntityVisitor& theVisitor)
 
 const char* NXSchema_Meta_OptAttValue::NXClassName()
 {
-  return NXRM_OMTexts::Meta_OptAttValue;
+  return NXBase_HiddenTexts::Meta_OptAttValue;
 }
 
 void NXSchema_Meta_OptAttValue::DriverParse(int, Base_ByteView& theView, NXSchema_BaseEntity* theObject,

@@ -1,7 +1,7 @@
 #include <NXSchema_Meta_OptBoolValue.hxx>
 
 #include <NXBase_EntityVisitor.hxx>
-#include <NXRM_OMTexts.hxx>
+#include <NXBase_HiddenTexts.hxx>
 #include <NXRM_ParserHelper.hxx>
 
 namespace telva {
@@ -24,7 +24,7 @@ void NXSchema_Meta_OptBoolValue::DoAccept(NXBase_EntityVisitor& theVisitor)
 
 const char* NXSchema_Meta_OptBoolValue::NXClassName()
 {
-  return NXRM_OMTexts::Meta_OptBoolValue;
+  return NXBase_HiddenTexts::Meta_OptBoolValue;
 }
 
 void NXSchema_Meta_OptBoolValue::DriverParse(int, Base_ByteView& theView, NXSchema_BaseEntity* theObject,

@@ -1,7 +1,7 @@
 #include <NXSchema_Meta_OptByteValue.hxx>
 
 #include <NXBase_EntityVisitor.hxx>
-#include <NXRM_OMTexts.hxx>
+#include <NXBase_HiddenTexts.hxx>
 #include <NXRM_ParserHelper.hxx>
 
 namespace telva {
@@ -24,7 +24,7 @@ void NXSchema_Meta_OptByteValue::DoAccept(NXBase_EntityVisitor& theVisitor)
 
 const char* NXSchema_Meta_OptByteValue::NXClassName()
 {
-  return NXRM_OMTexts::Meta_OptByteValue;
+  return NXBase_HiddenTexts::Meta_OptByteValue;
 }
 
 void NXSchema_Meta_OptByteValue::DriverParse(int, Base_ByteView& theView, NXSchema_BaseEntity* theObject,

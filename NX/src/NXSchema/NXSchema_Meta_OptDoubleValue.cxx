@@ -1,7 +1,7 @@
 #include <NXSchema_Meta_OptDoubleValue.hxx>
 
 #include <NXBase_EntityVisitor.hxx>
-#include <NXRM_OMTexts.hxx>
+#include <NXBase_HiddenTexts.hxx>
 #include <NXRM_ParserHelper.hxx>
 
 namespace telva {
@@ -24,7 +24,7 @@ void NXSchema_Meta_OptDoubleValue::DoAccept(NXBase_EntityVisitor& theVisitor)
 
 const char* NXSchema_Meta_OptDoubleValue::NXClassName()
 {
-  return NXRM_OMTexts::Meta_OptDoubleValue;
+  return NXBase_HiddenTexts::Meta_OptDoubleValue;
 }
 
 void NXSchema_Meta_OptDoubleValue::DriverParse(int, Base_ByteView& theView, NXSchema_BaseEntity* theObject,

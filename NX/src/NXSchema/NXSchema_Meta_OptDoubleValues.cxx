@@ -1,7 +1,7 @@
 #include <NXSchema_Meta_OptDoubleValues.hxx>
 
 #include <NXBase_EntityVisitor.hxx>
-#include <NXRM_OMTexts.hxx>
+#include <NXBase_HiddenTexts.hxx>
 #include <NXRM_ParserHelper.hxx>
 
 namespace telva {
@@ -24,7 +24,7 @@ void NXSchema_Meta_OptDoubleValues::DoAccept(NXBase_EntityVisitor& theVisitor)
 
 const char* NXSchema_Meta_OptDoubleValues::NXClassName()
 {
-  return NXRM_OMTexts::Meta_OptDoubleValues;
+  return NXBase_HiddenTexts::Meta_OptDoubleValues;
 }
 
 void NXSchema_Meta_OptDoubleValues::DriverParse(int, Base_ByteView& theView, NXSchema_BaseEntity* theObject,

@@ -1,7 +1,7 @@
 #include <NXSchema_Meta_OptIntValue.hxx>
 
 #include <NXBase_EntityVisitor.hxx>
-#include <NXRM_OMTexts.hxx>
+#include <NXBase_HiddenTexts.hxx>
 #include <NXRM_ParserHelper.hxx>
 
 namespace telva {
@@ -24,7 +24,7 @@ void NXSchema_Meta_OptIntValue::DoAccept(NXBase_EntityVisitor& theVisitor)
 
 const char* NXSchema_Meta_OptIntValue::NXClassName()
 {
-  return NXRM_OMTexts::Meta_OptIntValue;
+  return NXBase_HiddenTexts::Meta_OptIntValue;
 }
 
 void NXSchema_Meta_OptIntValue::DriverParse(int, Base_ByteView& theView, NXSchema_BaseEntity* theObject,

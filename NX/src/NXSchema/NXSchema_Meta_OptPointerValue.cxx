@@ -1,7 +1,7 @@
 #include <NXSchema_Meta_OptPointerValue.hxx>
 
 #include <NXBase_EntityVisitor.hxx>
-#include <NXRM_OMTexts.hxx>
+#include <NXBase_HiddenTexts.hxx>
 #include <NXRM_ParserHelper.hxx>
 
 namespace telva {
@@ -33,7 +33,7 @@ void NXSchema_Meta_OptPointerValue::DoAccept(NXBase_EntityVisitor& theVisitor)
 
 const char* NXSchema_Meta_OptPointerValue::NXClassName()
 {
-  return NXRM_OMTexts::Meta_OptPointerValue;
+  return NXBase_HiddenTexts::Meta_OptPointerValue;
 }
 
 void NXSchema_Meta_OptPointerValue::DriverParse(int, Base_ByteView& theView, NXSchema_BaseEntity* theObject,

@@ -1,7 +1,7 @@
 #include <NXSchema_Meta_OptPointerValues.hxx>
 
 #include <NXBase_EntityVisitor.hxx>
-#include <NXRM_OMTexts.hxx>
+#include <NXBase_HiddenTexts.hxx>
 #include <NXRM_ParserHelper.hxx>
 
 namespace telva {
@@ -38,7 +38,7 @@ void NXSchema_Meta_OptPointerValues::DoAccept(NXBase_EntityVisitor& theVisitor)
 
 const char* NXSchema_Meta_OptPointerValues::NXClassName()
 {
-  return NXRM_OMTexts::Meta_OptPointerValues;
+  return NXBase_HiddenTexts::Meta_OptPointerValues;
 }
 
 void NXSchema_Meta_OptPointerValues::DriverParse(int, Base_ByteView& theView, NXSchema_BaseEntity* theObject,

@@ -1,7 +1,7 @@
 #include <NXSchema_Meta_Oset.hxx>
 
 #include <NXBase_EntityVisitor.hxx>
-#include <NXRM_OMTexts.hxx>
+#include <NXBase_HiddenTexts.hxx>
 #include <NXRM_ParserHelper.hxx>
 
 namespace telva {
@@ -22,7 +22,7 @@ void NXSchema_Meta_Oset::DoAccept(NXBase_EntityVisitor& theVisitor)
 
 const char* NXSchema_Meta_Oset::NXClassName()
 {
-  return NXRM_OMTexts::Meta_Oset;
+  return NXBase_HiddenTexts::Meta_Oset;
 }
 
 void NXSchema_Meta_Oset::DriverParse(int, Base_ByteView& theView, NXSchema_BaseEntity* theObject,

@@ -1,7 +1,7 @@
 #include <NXSchema_Meta_VersionedObject.hxx>
 
 #include <NXBase_EntityVisitor.hxx>
-#include <NXRM_OMTexts.hxx>
+#include <NXBase_HiddenTexts.hxx>
 #include <NXRM_ParserHelper.hxx>
 
 namespace telva {
@@ -22,7 +22,7 @@ void NXSchema_Meta_VersionedObject::DoAccept(NXBase_EntityVisitor& theVisitor)
 
 const char* NXSchema_Meta_VersionedObject::NXClassName()
 {
-  return NXRM_OMTexts::Meta_VersionedObject;
+  return NXBase_HiddenTexts::Meta_VersionedObject;
 }
 
 void NXSchema_Meta_VersionedObject::DriverParse(int, Base_ByteView& theView, NXSchema_BaseEntity* theObject,
