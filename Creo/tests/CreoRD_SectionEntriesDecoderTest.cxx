@@ -273,6 +273,24 @@ TEST(CreoRD_SectionEntriesDecoder, NestingAndReservationsAreBounded)
   EXPECT_LE(anArray.Children().capacity(), 64u);
 }
 
+TEST(CreoRD_SectionEntriesDecoder, ZeroExtentsDoNotHideHugeShapes)
+{
+  // Shapes with a zero extent hold no element, but a dump still walks every row or cell: four billion rows
+  // of nothing once hung the dump, and 2^32 x 2^32 empty cells asked for gigabytes (found by fuzzing).
+  const Bytes aRows = THE_ROOT + Def(2, "t") + B({0xF9, 0xEB, 0xFF, 0xFF, 0xFF, 0xFF, 0x00});
+  const Bytes aCells =
+    THE_ROOT + Def(1, "c") + B({0xFA, 0x03, 0xEB, 0xFF, 0xFF, 0xFF, 0xFF, 0xEB, 0xFF, 0xFF, 0xFF, 0xFF, 0x00});
+  for (const Bytes* aPayload : std::initializer_list<const Bytes*>{&aRows, &aCells}) {
+    const Decoded aResult = Decode(*aPayload);
+    ASSERT_EQ(aResult.Log.size(), 1u);
+    EXPECT_NE(DumpOf(*aResult.Root).size(), 0u);
+  }
+  // A modest empty shape is still read and dumped.
+  const Decoded aSmall = Decode(THE_ROOT + Def(2, "t") + B({0xF9, 0x03, 0x00}));
+  ASSERT_TRUE(aSmall.Log.empty());
+  EXPECT_EQ(dynamic_cast<const CreoRD_Array2DEntry<double>&>(Child(*aSmall.Root, 0)).Rows(), 3u);
+}
+
 TEST(CreoRD_SectionEntriesDecoder, CopiedTextsAreBounded)
 {
   const std::string aLong(50000, 'x');

@@ -31,10 +31,10 @@ public:
       theCursor.Skip(1);
       const std::size_t aRows = CreoRD_PrimitiveReader::ReadSize(theCursor);
       const std::size_t aColumns = aByte == 0xF9 ? CreoRD_PrimitiveReader::ReadSize(theCursor) : Columns();
-      theCursor.ChargeElements(CreoRD_ShapeProduct(theCursor, aRows, aColumns));
+      theCursor.ChargeElements(CreoRD_ShapeCharge(theCursor, aRows, aColumns));
       myValues.resize(boost::extents[aRows][aColumns]);
     } else {
-      theCursor.ChargeElements(myValues.num_elements());
+      theCursor.ChargeElements(CreoRD_ShapeCharge(theCursor, Rows(), Columns()));
     }
     CreoRD_FillElements(theCursor, myValues.data(), myValues.num_elements());
   }

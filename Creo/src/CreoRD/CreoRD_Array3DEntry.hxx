@@ -38,10 +38,11 @@ public:
       const std::size_t aSecond = CreoRD_PrimitiveReader::ReadSize(theCursor);
       const std::size_t aThird = CreoRD_PrimitiveReader::ReadSize(theCursor);
       theCursor.ChargeElements(
-        CreoRD_ShapeProduct(theCursor, CreoRD_ShapeProduct(theCursor, aFirst, aSecond), aThird));
+        CreoRD_ShapeCharge(theCursor, CreoRD_ShapeCharge(theCursor, aFirst, aSecond), aThird));
       myValues.resize(boost::extents[aFirst][aSecond][aThird]);
     } else {
-      theCursor.ChargeElements(myValues.num_elements());
+      theCursor.ChargeElements(
+        CreoRD_ShapeCharge(theCursor, CreoRD_ShapeCharge(theCursor, Extent(0), Extent(1)), Extent(2)));
     }
     CreoRD_FillElements(theCursor, myValues.data(), myValues.num_elements());
   }

@@ -34,6 +34,13 @@ inline std::size_t CreoRD_ShapeProduct(CreoRD_ByteCursor& theCursor, std::size_t
   return theLeft * theRight;
 }
 
+//! The budget an array shape draws: its elements, but at least one per row and per cell, because a dump
+//! walks rows and cells even when a later extent is zero.
+inline std::size_t CreoRD_ShapeCharge(CreoRD_ByteCursor& theCursor, std::size_t theLeft, std::size_t theRight)
+{
+  return CreoRD_ShapeProduct(theCursor, std::max<std::size_t>(theLeft, 1), std::max<std::size_t>(theRight, 1));
+}
+
 //! Fills theCount elements in storage order: each element may be followed by a repeat counter that gives
 //! the number of further copies. A run may not reach past the last element.
 template <typename T>
