@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # ./fuzz.sh [SECONDS]: builds the libFuzzer targets with clang (ASan + UBSan), cuts a seed corpus out of
 # ../shared/samples, and runs every target for SECONDS each (default 60). Fails on any crash, hang, leak or
-# out-of-memory. A long run: ./fuzz.sh 1800
+# out-of-memory. A long run: TELVA_FUZZ_SEED=0 ./fuzz.sh 1800 (seed 0 picks a random seed; the fixed default
+# makes the short CI run replay the same inputs on every run).
 set -euo pipefail
 cd "$(dirname "$0")"
 seconds="${1:-60}"
@@ -25,7 +26,8 @@ for target in build/fuzz/fuzz/fuzz_*; do
   mkdir -p "$corpus" "$work/seeds/$name" "$work/artifacts/$name"
   echo "fuzz: $name for ${seconds}s"
   # -rss_limit_mb / -malloc_limit_mb: a file may be rejected, never blow up memory; -timeout: never hang.
-  if ! "$target" "$corpus" "$work/seeds/$name" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 \
+  if ! "$target" "$corpus" "$work/seeds/$name" -seed="${TELVA_FUZZ_SEED:-1}" -max_total_time="$seconds" \
+       -timeout=5 -rss_limit_mb=2048 \
        -malloc_limit_mb=512 -print_final_stats=1 -artifact_prefix="$work/artifacts/$name/" \
        >"$work/$name.log" 2>&1; then
     echo "fuzz: $name FAILED; see $work/$name.log and $work/artifacts/$name/"
