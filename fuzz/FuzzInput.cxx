@@ -4,6 +4,7 @@
 #include <telva/Base_Logger.hxx>
 
 #include <cstdio>
+#include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +15,8 @@ const std::string& FuzzInput::WriteToFile(const std::uint8_t* theData, std::size
     struct stat aStat;
     const char* aDir = (stat("/dev/shm", &aStat) == 0 && S_ISDIR(aStat.st_mode)) ? "/dev/shm" : "/tmp";
     aPath = std::string(aDir) + "/telva-fuzz-" + std::to_string(getpid()) + theSuffix;
+    // One file per process, removed when it ends, so runs leave nothing behind in memory.
+    std::atexit([] { std::remove(aPath.c_str()); });
   }
   if (FILE* aFile = std::fopen(aPath.c_str(), "wb")) {
     if (theSize) {
