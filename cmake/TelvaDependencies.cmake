@@ -29,3 +29,11 @@ foreach(lib TKernel TKMath TKG2d TKG3d TKGeomBase TKBRep TKGeomAlgo TKTopAlgo TK
   find_library(OCCT_${lib}_LIBRARY ${lib} REQUIRED)
   target_link_libraries(telva_occt INTERFACE ${OCCT_${lib}_LIBRARY})
 endforeach()
+
+# STEP and STL readers: only tests use them, to measure our B-rep against the authors' exports.
+add_library(telva_occt_exchange INTERFACE)
+target_link_libraries(telva_occt_exchange INTERFACE telva_occt)
+foreach(lib TKXSBase TKSTEPBase TKSTEPAttr TKSTEP209 TKSTEP TKSTL)
+  find_library(OCCT_${lib}_LIBRARY ${lib} REQUIRED)
+  target_link_libraries(telva_occt_exchange INTERFACE ${OCCT_${lib}_LIBRARY})
+endforeach()

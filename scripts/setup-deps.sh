@@ -6,6 +6,7 @@ set -euo pipefail
 PKGS=(
   build-essential cmake ninja-build ccache pkg-config dpkg-dev xz-utils
   libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
+  libocct-data-exchange-dev
   libboost1.74-dev libboost-filesystem1.74-dev libboost-iostreams1.74-dev libboost-system1.74-dev
   libtbb-dev zlib1g-dev libgtest-dev openjdk-17-jdk-headless
   python3 python3-olefile libgsf-bin
