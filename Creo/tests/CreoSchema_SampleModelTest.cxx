@@ -153,7 +153,7 @@ TEST(CreoSchema_Samples, EverySampleThatDecodesBuildsAConsistentParsedModel)
     }
     Summarise(*aModel, aPath, aSummary);
   }
-  ASSERT_EQ(3u, aSets.size());
+  ASSERT_EQ(5u, aSets.size());
 
   // Creo 3 parts and assemblies: every face carries its geometry, and the owned curves and spline
   // surfaces of swept, fillet and cylindrical spline surfaces are there; loops start at an edge of

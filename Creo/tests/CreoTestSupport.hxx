@@ -6,6 +6,7 @@
 
 #include <CreoBase_Texts.hxx>
 
+#include <boost/algorithm/string/case_conv.hpp>
 #include <boost/filesystem.hpp>
 
 #include <cstdint>
@@ -245,7 +246,9 @@ inline std::vector<boost::filesystem::path> SampleFiles()
     return aFiles;
   }
   for (boost::filesystem::recursive_directory_iterator anIter(aRoot), anEnd; anIter != anEnd; ++anIter) {
-    if (boost::filesystem::is_regular_file(anIter->path())) {
+    // The authors' STEP and STL exports lie beside the Creo files.
+    const std::string anExt = boost::algorithm::to_lower_copy(anIter->path().extension().string());
+    if (boost::filesystem::is_regular_file(anIter->path()) && anExt != ".stp" && anExt != ".stl") {
       aFiles.push_back(anIter->path());
     }
   }
