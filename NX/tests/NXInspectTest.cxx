@@ -74,7 +74,8 @@ TEST(NXInspect, ReaderCommandSummarisesModelsAndMessages)
   EXPECT_NE(anOutcome.Output.find("record: 0 file=b.prt kind=O"), std::string::npos) << anOutcome.Output;
   EXPECT_NE(anOutcome.Output.find("referenced: b.prt name=b"), std::string::npos) << anOutcome.Output;
   EXPECT_NE(anOutcome.Output.find("log: level=4 "), std::string::npos) << anOutcome.Output;
-  EXPECT_EQ(anOutcome.LastLine, "summary: main=asm referenced=1 partitions=3 warnings=0 errors=2");
+  // old.prt, named twice, is opened and logged once.
+  EXPECT_EQ(anOutcome.LastLine, "summary: main=asm referenced=1 partitions=3 warnings=0 errors=1");
 
   const Outcome aMissing = Inspect("nx '" + aDir.Path() + "/missing.prt'");
   EXPECT_EQ(aMissing.Exit, 1);
