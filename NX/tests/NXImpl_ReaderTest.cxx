@@ -180,7 +180,7 @@ TEST(NXImpl_Reader, EachFileIsOpenedOncePerRead)
   NXTest_TempDir aDir;
   aDir.Write("member.prt", aMemberFile);
   aDir.Write("damaged.prt", "SPLMSSTR but nothing after");
-  telva::Base_LogCapture aLog;
+  telva::Base_LogCapture aLog(0, 4 * THE_CUT);
   NXImpl_Reader aReader;
   ASSERT_TRUE(aReader.ReadFile(Base_UTF16String(aDir.Write("asm.prt", anAssembly))));
   EXPECT_EQ(aReader.NbOpenedFiles(), 3u);
