@@ -53,3 +53,35 @@ TEST(Base_Logger, CaptureEndsWithItsScope)
   }
   EXPECT_FALSE(Base_Logger::GlobalInstance().CanAccept(4));
 }
+
+TEST(Base_Logger, CaptureKeepsTheFirstRecordsAndCountsAll)
+{
+  // A damaged file can log millions of messages: the capture counts them all by level, keeps a few.
+  int aFormatted = 0;
+  telva::Base_LogCapture aCapture(3, 4);
+  for (int i = 0; i < 10; ++i) {
+    LogWarning(i < 3 ? 4 : 3, aFormatted);
+  }
+  const auto aRecords = aCapture.Records();
+  ASSERT_EQ(aRecords.size(), 4u);
+  EXPECT_EQ(aRecords[2].Level, 4);
+  EXPECT_EQ(aRecords[3].Level, 3);
+  EXPECT_EQ(aCapture.Count(4), 3u);
+  EXPECT_EQ(aCapture.Count(3), 7u);
+  EXPECT_EQ(aCapture.NbOmitted(), 6u);
+  aCapture.Clear();
+  EXPECT_EQ(aCapture.Count(3), 0u);
+  EXPECT_EQ(aCapture.NbOmitted(), 0u);
+}
+
+TEST(Base_Logger, DefaultCaptureIsBounded)
+{
+  int aFormatted = 0;
+  telva::Base_LogCapture aCapture;
+  const std::size_t aMore = 25;
+  for (std::size_t i = 0; i < telva::Base_LogCapture::THE_DEFAULT_MAX_RECORDS + aMore; ++i) {
+    LogWarning(3, aFormatted);
+  }
+  EXPECT_EQ(aCapture.Records().size(), telva::Base_LogCapture::THE_DEFAULT_MAX_RECORDS);
+  EXPECT_EQ(aCapture.NbOmitted(), aMore);
+}

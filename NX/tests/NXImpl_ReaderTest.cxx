@@ -102,8 +102,11 @@ TEST(NXImpl_Reader, ReadsReferencedFilesOnceFromTheAssemblyFolder)
   NXImpl_Reader aReader;
   ASSERT_TRUE(aReader.ReadFile(Base_UTF16String(anAssembly)));
   EXPECT_EQ(MainName(aReader), "asm");
-  // d names the main file, which is not among the referenced models, so it is read once more under its name.
+  // d names the main file: that name shares the main model, and the file is not opened again.
   EXPECT_EQ(ReferencedNames(aReader), (std::set<std::string>{"asm.prt", "b.prt", "c.prt", "d.prt"}));
+  EXPECT_EQ(aReader.ModelSet().FindModel(Base_UTF16String("asm.prt")), aReader.ModelSet().MainModel());
+  // asm, b, c, d and the missing file, whose second record does not try it again.
+  EXPECT_EQ(aReader.NbOpenedFiles(), 5u);
   EXPECT_EQ(aReader.ModelSet().FindModel(Base_UTF16String("b.prt"))->Name(), Base_UTF16String("b"));
   EXPECT_EQ(aReader.ModelSet().FindModel(Base_UTF16String("c.prt"))->Partitions().size(), 3u);
 
@@ -128,8 +131,9 @@ TEST(NXImpl_Reader, ReferencedFileErrorsAreLoggedAndPassedOver)
   ASSERT_TRUE(aReader.ReadFile(Base_UTF16String(anAssembly)));
   EXPECT_EQ(ReferencedNames(aReader), (std::set<std::string>{"good.prt"}));
   const auto aRecords = aLog.Records();
-  // old.prt and broken.prt, each named twice by the structure table.
-  ASSERT_EQ(aRecords.size(), 4u);
+  // old.prt and broken.prt, each named twice by the structure table, are opened and logged once.
+  ASSERT_EQ(aRecords.size(), 2u);
+  EXPECT_EQ(aReader.NbOpenedFiles(), 4u);
   const std::string aPrefix(NXBase_HiddenTexts::SkippedReferenceMessage);
   EXPECT_EQ(aRecords[0].Level, 4);
   // The text is the prefix and the exception's own text.
@@ -141,8 +145,64 @@ TEST(NXImpl_Reader, ReferencedFileErrorsAreLoggedAndPassedOver)
   EXPECT_EQ(aRecords[0].Function,
             "void telva::internal::{anonymous}::DoReadModelAndSubmodels(const telva::Base_UTF16String&, const "
             "telva::Base_UTF16String&, telva::internal::NXBase_ModelSet&, telva::Base_ProgressStatus&)");
-  EXPECT_EQ(aRecords[2].Text.ToStdString(),
+  EXPECT_EQ(aRecords[1].Text.ToStdString(),
             aPrefix + telva::BaseError_UnexpectedFormat(Base_UTF16String("NX")).What().ToStdString());
+}
+
+TEST(NXImpl_Reader, EachFileIsOpenedOncePerRead)
+{
+  // Records that name one damaged file many times, names that open one member under trailing blanks, names
+  // cut at a NUL, and names with other control characters. Each file used to be read once per name or per
+  // record: 20,000 reads of the damaged file, and a model per alias of the member.
+  constexpr int THE_DAMAGED = 10000;
+  constexpr int THE_BLANKS = 300;
+  constexpr int THE_CUT = 5000;
+  std::vector<std::string> aNames;
+  for (int i = 0; i < THE_DAMAGED; ++i) {
+    aNames.push_back("damaged.prt");
+  }
+  for (int i = 0; i < THE_BLANKS; ++i) {
+    aNames.push_back("member.prt" + std::string(static_cast<std::size_t>(i), ' '));
+  }
+  for (int i = 0; i < THE_CUT; ++i) {
+    aNames.push_back(std::string("member.prt\0", 11) + std::to_string(i));
+  }
+  aNames.push_back("member.prt\t");
+  aNames.push_back("mem\x7F" "ber.prt");
+  NXTest_PartFile aMember = NXTest_PartFile::Part();
+  aMember.Partitions.push_back({13, 13, NXTest_PartFile::ParasolidBlock(std::string(320000, 'p')), false});
+  const std::string anAssembly = PartFile(aNames, false);
+  const std::string aMemberFile = aMember.WriteCompound();
+  NXTest_KeepCrafted("walk/assembly.prt", anAssembly);
+  NXTest_KeepCrafted("walk/member.prt", aMemberFile);
+  NXTest_KeepCrafted("walk/damaged.prt", "SPLMSSTR but nothing after");
+
+  NXTest_TempDir aDir;
+  aDir.Write("member.prt", aMemberFile);
+  aDir.Write("damaged.prt", "SPLMSSTR but nothing after");
+  telva::Base_LogCapture aLog(0, 4 * THE_CUT);
+  NXImpl_Reader aReader;
+  ASSERT_TRUE(aReader.ReadFile(Base_UTF16String(aDir.Write("asm.prt", anAssembly))));
+  EXPECT_EQ(aReader.NbOpenedFiles(), 3u);
+  EXPECT_EQ(Messages(aLog, NXBase_HiddenTexts::SkippedReferenceMessage).size(), 1u);
+
+  // The blank-ended names share the member's one model.
+  const NXBase_ModelSet& aSet = aReader.ModelSet();
+  EXPECT_EQ(aSet.ReferencedModels().size(), std::size_t(THE_BLANKS));
+  const std::shared_ptr<NXBase_Model> aModel = aSet.FindModel(Base_UTF16String("member.prt"));
+  ASSERT_TRUE(aModel);
+  for (const auto& anEntry : aSet.ReferencedModels()) {
+    EXPECT_EQ(anEntry.second, aModel) << anEntry.first.ToStdString();
+  }
+
+  // Names with control characters are refused, once per record as other refused names, shown escaped.
+  const std::vector<std::string> aRefused = Messages(aLog, NXBase_HiddenTexts::ControlCharacterReferenceMessage);
+  EXPECT_EQ(aRefused.size(), 2u * (THE_CUT + 2));
+  const std::set<std::string> aDistinct(aRefused.begin(), aRefused.end());
+  EXPECT_TRUE(aDistinct.count("member.prt\\u00000"));
+  EXPECT_TRUE(aDistinct.count("member.prt\\u0009"));
+  EXPECT_TRUE(aDistinct.count("mem\\u007fber.prt"));
+  EXPECT_EQ(aLog.Count(4), aRefused.size() + 1);
 }
 
 TEST(NXImpl_Reader, OtherExceptionsLeaveReadFileAndKeepThePreviousSet)

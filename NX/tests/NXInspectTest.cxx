@@ -74,7 +74,25 @@ TEST(NXInspect, ReaderCommandSummarisesModelsAndMessages)
   EXPECT_NE(anOutcome.Output.find("record: 0 file=b.prt kind=O"), std::string::npos) << anOutcome.Output;
   EXPECT_NE(anOutcome.Output.find("referenced: b.prt name=b"), std::string::npos) << anOutcome.Output;
   EXPECT_NE(anOutcome.Output.find("log: level=4 "), std::string::npos) << anOutcome.Output;
-  EXPECT_EQ(anOutcome.LastLine, "summary: main=asm referenced=1 partitions=3 warnings=0 errors=2");
+  // old.prt, named twice, is opened and logged once.
+  EXPECT_EQ(anOutcome.LastLine, "summary: main=asm referenced=1 partitions=3 warnings=0 errors=1");
+
+  // Every message is counted, the first 500 are shown.
+  std::vector<std::string> aRefused;
+  for (int i = 0; i < 300; ++i) {
+    aRefused.push_back("bad\t" + std::to_string(i) + ".prt");
+  }
+  NXTest_PartFile aNoisy = NXTest_PartFile::Part(aRefused);
+  const Outcome aLong = Inspect("nx '" + aDir.Write("noisy.prt", aNoisy.WriteCompound()) + "'");
+  EXPECT_EQ(aLong.Exit, 0);
+  std::size_t aShown = 0;
+  for (std::size_t aPos = aLong.Output.find("\nlog: level="); aPos != std::string::npos;
+       aPos = aLong.Output.find("\nlog: level=", aPos + 1)) {
+    ++aShown;
+  }
+  EXPECT_EQ(aShown, 500u);
+  EXPECT_NE(aLong.Output.find("\nlog: 100 more records not shown\n"), std::string::npos);
+  EXPECT_EQ(aLong.LastLine, "summary: main=noisy referenced=0 partitions=3 warnings=0 errors=600");
 
   const Outcome aMissing = Inspect("nx '" + aDir.Path() + "/missing.prt'");
   EXPECT_EQ(aMissing.Exit, 1);

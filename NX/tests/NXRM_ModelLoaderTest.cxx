@@ -99,6 +99,48 @@ TEST(NXRM_PartitionDirectory, KeepsWhatEachTypeRetains)
   EXPECT_FALSE(aDirectory->partitionBytes.count(19));
 }
 
+TEST(NXRM_PartitionDirectory, TypesAreIndexedByTheFirstEntryOfEachId)
+{
+  // Many ids of a readable type whose empty runs all start at one offset pass the overlap check; the loader
+  // asks every kept partition's type, which must not scan the entries.
+  const std::uint32_t aCount = 100000;
+  DirectoryBuilder aBuilder;
+  aBuilder.Width = 1;
+  aBuilder.Entries.emplace_back(7, 19, 0);   // an id first seen with a type that is not kept
+  aBuilder.Entries.emplace_back(7, 1, 0);    // ... keeps the bytes of its later entry, not its type
+  for (std::uint32_t i = 0; i < aCount; ++i) {
+    aBuilder.Entries.emplace_back(100 + i, 3, 0);
+  }
+  aBuilder.Entries.emplace_back(100, 10, 0); // a repeated id keeps its first type
+  const std::uint32_t aStart = aBuilder.BodyStart();
+  for (auto& anEntry : aBuilder.Entries) {
+    std::get<2>(anEntry) = aStart;
+  }
+  aBuilder.Body = "PS..";
+  const std::string aStream = aBuilder.Bytes();
+  auto aDirectory = Parse(aStream, true);
+  EXPECT_EQ(aDirectory->partitionBytes.size(), aCount + 1);
+  EXPECT_EQ(aDirectory->firstTypes.size(), aCount + 1);
+  // The answers come from the index, not from the entries.
+  aDirectory->entries.clear();
+  EXPECT_EQ(aDirectory->TypeOf(7), 19);
+  EXPECT_EQ(aDirectory->TypeOf(100), 3);
+  EXPECT_EQ(aDirectory->TypeOf(100 + aCount - 1), 3);
+  EXPECT_EQ(aDirectory->TypeOf(5), 0);
+
+  NXTest_SPLMWriter aWriter;
+  aWriter.SetVersionHeader(NXTest_PartFile::VersionHeader(59, 1));
+  aWriter.AddStream("UG_PART/UG_PART", aStream);
+  const std::string aFile = aWriter.Write();
+  NXTest_KeepCrafted("directory-100k.prt", aFile);
+  NXTest_TempDir aDir;
+  const auto aStorage = OpenStorage(telva::Base_UTF16String(aDir.Write("many.prt", aFile)));
+  ModelLoadState aState;
+  ASSERT_TRUE(ReadModel(aState, *aStorage));
+  EXPECT_EQ(aState.model->Partitions().size(), 0u);
+  EXPECT_EQ(aState.partitionDirectory->firstTypes.size(), aCount + 1);
+}
+
 TEST(NXRM_PartitionDirectory, OlderFilesSkipTheirLeadingWords)
 {
   DirectoryBuilder aBuilder;

@@ -2,6 +2,7 @@
 // packed and plain records; object runs, persistent ids, part records and external references; failures of
 // single objects; and partitions whose tables break their own counts.
 #include "NXRM_OMPartitionWriter.hxx"
+#include "NXTest_PartFile.hxx"
 
 #include <NXBase_Exception.hxx>
 #include <NXBase_HiddenTexts.hxx>
@@ -367,6 +368,78 @@ TEST(NXRM_OMParserTest, SuperclassStepsDoNotScanTheClassTable)
   ASSERT_TRUE(aLast);
   EXPECT_EQ(THE_COUNT - 1, aLast->setInt);
   EXPECT_LT(aSeconds, 5.0);
+}
+
+TEST(NXRM_OMParserTest, CopiesOfClassTableTextsAreChargedToThePartition)
+{
+  // One to three bytes of a record name a text of up to 32 KB: the module of every class, the class name and
+  // module of every attribute record, the attribute entry of every element of an attribute chain. Unbounded,
+  // each partition below would hold from 250 MB to 2.6 GB of copies.
+  const std::string aLong(32000, 'n');
+  struct Case
+  {
+    const char* Name;
+    std::function<void(NXRM_OMPartitionWriter&)> Build;
+    bool Rejected;          //!< the class table fails the partition
+    std::size_t FailedObjects;
+  };
+  constexpr int THE_CHAINS = 15;
+  constexpr int THE_DEPTH = 200;
+  const Case aCases[] = {
+    {"module-per-class",
+     [&](NXRM_OMPartitionWriter& theWriter) {
+       for (int i = 0; i < 8000; ++i) {
+         theWriter.AddClass("c", 1, -1, 0, aLong);
+       }
+     },
+     true, 0},
+    {"attribute-class-names",
+     [&](NXRM_OMPartitionWriter& theWriter) {
+       theWriter.AddClass(Stored("Test::") + aLong, 1, -1, 0, aLong);
+       theWriter.attributes.resize(40000);
+     },
+     true, 0},
+    {"attribute-chains",
+     [&](NXRM_OMPartitionWriter& theWriter) {
+       // Top-level value objects whose records are chains of THE_DEPTH + 1 elements, each naming attribute 0
+       // (a long name of a long-named value class without a driver, so no value bytes follow).
+       theWriter.AddClass(Stored(NXBase_HiddenTexts::Meta_OptIntValue), 1, -1, THE_CHAINS);
+       theWriter.AddClass(Stored("Test::") + aLong, 1, -1, 0, aLong);
+       NXRM_OMPartitionWriter::Attribute anAttribute;
+       anAttribute.name = aLong;
+       anAttribute.classIndex = 1;
+       theWriter.attributes.push_back(anAttribute);
+       for (int i = 0; i < THE_CHAINS; ++i) {
+         NXRM_OMRecordWriter aRecord = theWriter.Record();
+         for (int j = 0; j < THE_DEPTH; ++j) {
+           aRecord.Int16(0);
+         }
+         aRecord.Int16(-1);
+         for (int j = 0; j <= THE_DEPTH; ++j) {
+           aRecord.Bytes({0x80, 0x00});
+         }
+         theWriter.objects.push_back(aRecord.Data());
+       }
+     },
+     false, THE_CHAINS},
+  };
+  for (const Case& aCase : aCases) {
+    NXRM_OMPartitionWriter aWriter;
+    aCase.Build(aWriter);
+    const Bytes aBytes = aWriter.Write();
+    NXTest_PartFile aPart = NXTest_PartFile::Part();
+    aPart.VersionIndex = 59;
+    aPart.Partitions[0].Bytes.assign(aBytes.begin(), aBytes.end());
+    NXTest_KeepCrafted(std::string("copies-") + aCase.Name + ".prt", aPart.WriteStreamDirectory());
+    if (aCase.Rejected) {
+      EXPECT_THROW(Parse(aBytes), NXBase_Exception) << aCase.Name;
+      continue;
+    }
+    const auto aParser = Parse(aBytes);
+    EXPECT_EQ(std::size_t(THE_CHAINS), aParser->NbCreatedObjects()) << aCase.Name;
+    // The budget runs out inside the first chain; every later chain fails at its first copy.
+    EXPECT_EQ(aCase.FailedObjects, aParser->NbFailedObjects()) << aCase.Name;
+  }
 }
 
 TEST(NXRM_OMParserTest, CancellationStopsBeforeTheNextObject)

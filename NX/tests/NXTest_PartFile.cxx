@@ -11,6 +11,7 @@
 #include <boost/filesystem.hpp>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -267,6 +268,18 @@ std::string NXTest_TempDir::Write(const std::string& theName, const std::string&
     throw std::runtime_error("cannot write " + aPath.string());
   }
   return aPath.string();
+}
+
+void NXTest_KeepCrafted(const std::string& theName, const std::string& theBytes)
+{
+  const char* aDir = std::getenv("TELVA_CRAFTED_DIR");
+  if (!aDir || !*aDir) {
+    return;
+  }
+  const boost::filesystem::path aPath = boost::filesystem::path(aDir) / theName;
+  boost::filesystem::create_directories(aPath.parent_path());
+  std::ofstream aFile(aPath.string(), std::ios::binary);
+  aFile.write(theBytes.data(), static_cast<std::streamsize>(theBytes.size()));
 }
 
 std::string NXTest_ReadFile(const std::string& thePath)

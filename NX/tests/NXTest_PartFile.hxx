@@ -84,6 +84,9 @@ private:
   std::string myPath;
 };
 
+//! Copies a crafted file to the folder named by the environment variable TELVA_CRAFTED_DIR, when it is set, so
+//! that the cases the tests build can be timed with the tools outside the tests.
+void NXTest_KeepCrafted(const std::string& theName, const std::string& theBytes);
 //! Reads a whole file.
 std::string NXTest_ReadFile(const std::string& thePath);
 //! The folder of the NX sample files, empty when it is absent.

@@ -88,6 +88,9 @@ int Run(const std::vector<std::string>& theArgs, std::ostream& theOut)
     theOut << "log: level=" << aRecord.Level << " " << aRecord.Text.ToStdString() << " (" << aRecord.File << ":"
            << aRecord.Line << ")\n";
   }
+  if (aLog.NbOmitted() > 0) {
+    theOut << "log: " << aLog.NbOmitted() << " more records not shown\n";
+  }
   theOut << "summary: main=" << aMainName << " referenced=" << aReferenced.size() << " partitions=" << aPartitionCount
          << " warnings=" << aLog.Count(3) << " errors=" << aLog.Count(4) << "\n";
   return aRead ? Inspect_Ok : Inspect_NoModel;

@@ -86,6 +86,9 @@ int Run(const std::vector<std::string>& theArgs, std::ostream& theOut)
       theOut << "log: level=" << aRecord.Level << " " << aRecord.Text.ToStdString() << "\n";
     }
   }
+  if (aLog.NbOmitted() > 0) {
+    theOut << "log: " << aLog.NbOmitted() << " more records not shown\n";
+  }
   theOut << "warnings: " << aLog.Count(3) << "\n";
   theOut << "summary: partitions=" << aTotals.partitions << " classes=" << aTotals.classes
          << " objects=" << aTotals.objects << " created=" << aTotals.created << " failed=" << aTotals.failed << "\n";

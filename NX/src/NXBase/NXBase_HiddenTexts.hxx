@@ -38,6 +38,9 @@ struct NXBase_HiddenTexts
   //! Names a part record that is not a plain file name of the assembly's folder.
   static constexpr std::string_view UnsafeReferenceMessage{
     "Referenced part file outside the part's folder not opened: "};
+  //! Names a part record whose file name holds a control character (shown escaped).
+  static constexpr std::string_view ControlCharacterReferenceMessage{
+    "Referenced part file name holds a control character, not opened: "};
   //! Names a referenced part file that lies deeper than the nesting budget.
   static constexpr std::string_view DeepReferenceMessage{"Referenced part file nested too deeply, not read: "};
 

@@ -19,7 +19,8 @@ class NXSchema_BaseEntity;
 class NXSchema_ExternalEntity;
 
 //! The models of one read: the main model (the file given to the reader) and the models of the part files
-//! it references, by the file name a part record gives. The main model is never among the referenced ones.
+//! it references, by the file name a part record gives. Names that open one file share its model; the main
+//! model is among the referenced ones only under a name by which a referenced file names it back.
 class NXBase_ModelSet
 {
 public:
@@ -40,7 +41,7 @@ public:
   //! The referenced models by file name.
   const ModelMap& ReferencedModels() const { return myReferencedModels; }
 
-  //! The referenced model under the file name, or null; the main model is not found by name.
+  //! The referenced model under the file name, or null; the main model only under a name it was named back by.
   std::shared_ptr<NXBase_Model> FindModel(const Base_UTF16String& theFileName) const;
   //! Inserts under the name; an entry already present stays.
   void AddModel(const Base_UTF16String& theFileName, const std::shared_ptr<NXBase_Model>& theModel);

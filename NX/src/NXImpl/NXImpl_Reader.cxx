@@ -9,9 +9,12 @@
 #include <telva/Base_Helper.hxx>
 #include <telva/Base_Logger.hxx>
 #include <telva/Base_ProgressScope.hxx>
+#include <telva/Base_UTF16StringHash.hxx>
 
+#include <algorithm>
 #include <locale>
 #include <string>
+#include <unordered_map>
 
 namespace telva {
 namespace internal {
@@ -50,6 +53,12 @@ Base_UTF16String Trimmed(const Base_UTF16String& thePath)
   return Base_UTF16String(aWide.substr(aBegin, anEnd - aBegin));
 }
 
+//! The path that is opened for a file name of the directory.
+Base_UTF16String OpenedPath(const Base_UTF16String& theDirectory, const Base_UTF16String& theFileName)
+{
+  return Trimmed(theDirectory + Base_UTF16String("/") + theFileName);
+}
+
 //! Part records name files of the assembly's own folder: a name with a path separator or "..", or an
 //! absolute one, would reach elsewhere and is not opened.
 bool IsPlainFileName(const Base_UTF16String& theName)
@@ -64,11 +73,61 @@ bool IsPlainFileName(const Base_UTF16String& theName)
   return !aDrive;
 }
 
-void DoReadModelAndSubmodels(const Base_UTF16String& theFileName, const Base_UTF16String& theDirectory,
-                             NXBase_ModelSet& theModelSet, Base_ProgressStatus& theStatus, int theDepth)
+bool IsControlCharacter(char16_t theUnit)
 {
-  const Base_UTF16String aPath = Trimmed(theDirectory + Base_UTF16String("/") + theFileName);
+  return theUnit < 0x20 || (theUnit >= 0x7F && theUnit <= 0x9F);
+}
+
+//! A control character cuts or bends the path the system opens (a NUL ends it), so names that differ in
+//! it would open one file under many names.
+bool HasControlCharacter(const Base_UTF16String& theName)
+{
+  const auto& aData = theName.Data();
+  return std::any_of(aData.begin(), aData.end(), IsControlCharacter);
+}
+
+//! The name with its control characters written as \uXXXX, so that a message stays one line.
+Base_UTF16String Escaped(const Base_UTF16String& theName)
+{
+  Base_UTF16String::StringType anEscaped;
+  for (const char16_t aUnit : theName.Data()) {
+    if (!IsControlCharacter(aUnit)) {
+      anEscaped.push_back(aUnit);
+      continue;
+    }
+    static const char16_t THE_DIGITS[] = u"0123456789abcdef";
+    anEscaped += u"\\u";
+    for (int aShift = 12; aShift >= 0; aShift -= 4) {
+      anEscaped.push_back(THE_DIGITS[(aUnit >> aShift) & 0xF]);
+    }
+  }
+  return Base_UTF16String(anEscaped);
+}
+
+//! The state of one ReadFile's walk: the set it fills and, by the path opened, every file it has opened:
+//! the model read from it, or null when it could not be opened or its read failed. Names that differ but
+//! open one path (surrounding blanks) share its model, and a failed file is neither opened nor logged again.
+struct ReadWalk
+{
+  typedef std::unordered_map<Base_UTF16String, std::shared_ptr<NXBase_Model>, Base_UTF16StringHash,
+                             std::equal_to<Base_UTF16String>,
+                             Base_Allocator<std::pair<const Base_UTF16String, std::shared_ptr<NXBase_Model>>>>
+    OpenedMap;
+
+  NXBase_ModelSet& modelSet;
+  Base_ProgressStatus& status;
+  OpenedMap opened;
+};
+
+void DoReadModelAndSubmodels(const Base_UTF16String& theFileName, const Base_UTF16String& theDirectory,
+                             ReadWalk& theWalk, int theDepth)
+{
+  const Base_UTF16String aPath = OpenedPath(theDirectory, theFileName);
+  // Entered as failed until the model is read: an exception leaves it so.
+  std::shared_ptr<NXBase_Model>& anOpened = theWalk.opened.emplace(aPath, nullptr).first->second;
   std::unique_ptr<NXRM_Storage> aStorage = OpenStorage(aPath);
+  Base_ProgressStatus& theStatus = theWalk.status;
+  NXBase_ModelSet& theModelSet = theWalk.modelSet;
   ModelLoadState aState;
   aState.missingDriverMode = 0;
   aState.progress = theStatus;
@@ -80,6 +139,7 @@ void DoReadModelAndSubmodels(const Base_UTF16String& theFileName, const Base_UTF
     ReadModel(aState, *aStorage);
   }
   const std::shared_ptr<NXBase_Model> aModel = aState.model;
+  anOpened = aModel;
   if (!theModelSet.MainModel()) {
     theModelSet.SetMainModel(aModel);
   } else {
@@ -101,8 +161,20 @@ void DoReadModelAndSubmodels(const Base_UTF16String& theFileName, const Base_UTF
     if (aName == theFileName || theModelSet.FindModel(aName)) {
       continue;
     }
+    if (HasControlCharacter(aName)) {
+      LogSkipped(NXBase_HiddenTexts::ControlCharacterReferenceMessage, Escaped(aName), __LINE__);
+      continue;
+    }
     if (!IsPlainFileName(aName)) {
       LogSkipped(NXBase_HiddenTexts::UnsafeReferenceMessage, aName, __LINE__);
+      continue;
+    }
+    const auto anEarlier = theWalk.opened.find(OpenedPath(theDirectory, aName));
+    if (anEarlier != theWalk.opened.end()) {
+      // Another name of a file this read has opened (the main file too): the name shares its model.
+      if (anEarlier->second) {
+        theModelSet.AddModel(aName, anEarlier->second);
+      }
       continue;
     }
     if (theDepth >= NXImpl_Reader::THE_MAX_REFERENCE_DEPTH) {
@@ -110,7 +182,7 @@ void DoReadModelAndSubmodels(const Base_UTF16String& theFileName, const Base_UTF
       continue;
     }
     try {
-      DoReadModelAndSubmodels(Base_UTF16String(aName), theDirectory, theModelSet, theStatus, theDepth + 1);
+      DoReadModelAndSubmodels(Base_UTF16String(aName), theDirectory, theWalk, theDepth + 1);
     } catch (const Base_Exception& anError) {
       LogSkipped(NXBase_HiddenTexts::SkippedReferenceMessage, anError.What(), THE_SKIPPED_FILE_LINE);
     }
@@ -118,12 +190,20 @@ void DoReadModelAndSubmodels(const Base_UTF16String& theFileName, const Base_UTF
 }
 
 NXBase_ModelSet ReadModelAndSubmodels(NXImpl_Reader& theReader, const Base_UTF16String& thePath,
-                                      Base_UTF16String& theDirectory)
+                                      Base_UTF16String& theDirectory, std::size_t& theNbOpened)
 {
   NXBase_ModelSet aModelSet;
   theDirectory = Base_Helper::FileDir(thePath);
   const Base_UTF16String aFileName = Base_Helper::FileName(thePath);
-  DoReadModelAndSubmodels(aFileName, theDirectory, aModelSet, theReader.ProgressStatus(), 0);
+  ReadWalk aWalk{aModelSet, theReader.ProgressStatus(), ReadWalk::OpenedMap()};
+  aWalk.opened.max_load_factor(1.0f);
+  try {
+    DoReadModelAndSubmodels(aFileName, theDirectory, aWalk, 0);
+  } catch (...) {
+    theNbOpened = aWalk.opened.size();
+    throw;
+  }
+  theNbOpened = aWalk.opened.size();
   return aModelSet;
 }
 
@@ -138,7 +218,7 @@ NXImpl_Reader::~NXImpl_Reader() = default;
 
 bool NXImpl_Reader::ReadFile(const Base_UTF16String& thePath)
 {
-  myModelSet = ReadModelAndSubmodels(*this, thePath, myDirectory);
+  myModelSet = ReadModelAndSubmodels(*this, thePath, myDirectory, myNbOpenedFiles);
   return myModelSet.MainModel() != nullptr;
 }
 

@@ -11,7 +11,8 @@ namespace internal {
 
 //! Implementation of NX_Reader. ReadFile reads the named part file and, depth first, every part file that
 //! its structure partition's part records name, all from the named file's folder, into a fresh model set
-//! that then replaces the previous one.
+//! that then replaces the previous one. Each file is opened at most once per ReadFile: names that open one
+//! path share its model, and a file that failed is passed over for the rest of the read.
 class NXImpl_Reader : public Base_Reader_Private
 {
 public:
@@ -36,11 +37,14 @@ public:
   const NXBase_ModelSet& ModelSet() const { return myModelSet; }
   //! The folder of the last path given to ReadFile.
   const Base_UTF16String& Directory() const { return myDirectory; }
+  //! The distinct files the last ReadFile opened or tried to open; each at most once.
+  std::size_t NbOpenedFiles() const { return myNbOpenedFiles; }
 
 private:
   NX_ReaderParameters myParameters;
   NXBase_ModelSet myModelSet;
   Base_UTF16String myDirectory;
+  std::size_t myNbOpenedFiles = 0;
 };
 
 } // namespace internal

@@ -1,6 +1,9 @@
 #include <NXRM_OMLayout.hxx>
 
+#include <NXBase_Exception.hxx>
 #include <NXRM_DriverKey.hxx>
+
+#include <string>
 
 namespace telva {
 namespace internal {
@@ -21,6 +24,20 @@ const ClassDescriptor* OMLayout::FindClass(const telva_string& theName) const
 {
   const auto anIter = classIndex.find(theName);
   return anIter == classIndex.end() ? nullptr : anIter->second;
+}
+
+void OMLayout::ChargeCopy(std::size_t theBytes, const char* theWhat) const
+{
+  if (theBytes > classStringBytesLeft) {
+    throw NXBase_Exception(Base_UTF16String(std::string("NX: object-model partition: ") + theWhat
+                                            + " copy more class-table text than the partition allows"));
+  }
+  classStringBytesLeft -= theBytes;
+}
+
+void OMLayout::ChargeCopy(const AttributeDescriptor& theAttribute, const char* theWhat) const
+{
+  ChargeCopy(theAttribute.name.size() + theAttribute.module.size() + theAttribute.valueClass.size(), theWhat);
 }
 
 } // namespace internal

@@ -41,8 +41,10 @@ struct OMLayout
   std::int32_t stringCount = 0;
   std::int32_t stringTableOffset = 0;
   std::int32_t externalTableOffset = 0;
-  //! Bytes that tagged strings may still copy out of the classes' string lists. Two bytes of a record can
-  //! name a string as long as the partition, so the parser bounds the copies by the partition's size.
+  //! Bytes that copies of class-table texts may still take: strings of the classes' string lists, module and
+  //! class names copied into class and attribute entries, attribute entries copied into objects, names of
+  //! sub-object classes. One to three bytes of a record can name a text as long as the partition, so the
+  //! parser bounds the copies by the partition's size.
   mutable std::uint64_t classStringBytesLeft = std::numeric_limits<std::uint64_t>::max();
 
   //! Fills classIndex from the complete class table: under each name the first entry in table order that
@@ -50,6 +52,11 @@ struct OMLayout
   void IndexClasses();
   //! The first entry of the class table named theName as stored or without the class prefix, or null.
   const ClassDescriptor* FindClass(const telva_string& theName) const;
+  //! Takes theBytes from classStringBytesLeft for a copy of a class-table text; NXBase_Exception naming
+  //! theWhat when the partition's budget is spent.
+  void ChargeCopy(std::size_t theBytes, const char* theWhat) const;
+  //! The same for a copy of an attribute entry's three texts.
+  void ChargeCopy(const AttributeDescriptor& theAttribute, const char* theWhat) const;
 };
 
 } // namespace internal

@@ -29,8 +29,8 @@ namespace {
 
 typedef std::vector<std::int32_t, Base_Allocator<std::int32_t>> IntVector;
 
-//! What the tagged strings of a partition may copy out of the class string lists: this many times the
-//! partition, plus a floor.
+//! What copies of class-table texts may take while a partition is read: this many times the partition, plus
+//! a floor.
 constexpr std::uint64_t THE_CLASS_STRING_COPY_RATIO = 64;
 constexpr std::uint64_t THE_CLASS_STRING_COPY_FLOOR = 1u << 20;
 
@@ -285,6 +285,7 @@ void NXRM_OMParser::ReadClassTableV10(Base_ByteView& theView)
                        + std::to_string(aModules.size()) + " " + aReader.Where());
     }
     ClassDescriptor aClass;
+    aLayout.ChargeCopy(aModules[static_cast<std::size_t>(aModule)].first.size(), "module names of classes");
     aClass.module = aModules[static_cast<std::size_t>(aModule)].first;
     aClass.version = aModules[static_cast<std::size_t>(aModule)].second;
     aClass.name = aReader.ShortText("a class name");
@@ -306,6 +307,7 @@ void NXRM_OMParser::ReadClassTableV10(Base_ByteView& theView)
       }
       const ClassDescriptor& aClass = aLayout.classes[static_cast<std::size_t>(aClassIndex)];
       AttributeDescriptor anAttribute;
+      aLayout.ChargeCopy(aClass.name.size() + aClass.module.size(), "class names of attributes");
       anAttribute.valueClass = aClass.name;
       anAttribute.module = aClass.module;
       anAttribute.version = static_cast<std::uint32_t>(aClass.version);

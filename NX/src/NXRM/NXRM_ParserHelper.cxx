@@ -295,6 +295,7 @@ NXRM_ParserHelper& NXRM_ParserHelper::Parse(boost::intrusive_ptr<NXSchema_Meta_S
   if (!aClass) {
     return *this;
   }
+  myContext.Layout().ChargeCopy(aClass->name.size(), "class names of sub-objects");
   const telva_string aKey = MakeDriverKey(*aClass, true);
   const NXRM_BaseDriver* aDriver = myContext.FindDriver(aKey);
   if (!aDriver) {
@@ -317,7 +318,9 @@ NXRM_ParserHelper& NXRM_ParserHelper::Parse(AttributeDescriptor& theValue)
   std::int32_t anIndex = 0;
   ReadCompactIndex(anIndex, true);
   if (anIndex >= 0 && static_cast<std::size_t>(anIndex) < myContext.AttributeCount()) {
-    theValue = myContext.AttributeDescriptorAt(static_cast<std::uint32_t>(anIndex));
+    const AttributeDescriptor& anAttribute = myContext.AttributeDescriptorAt(static_cast<std::uint32_t>(anIndex));
+    myContext.Layout().ChargeCopy(anAttribute, "attribute entries of optional values");
+    theValue = anAttribute;
   }
   return *this;
 }
@@ -340,11 +343,7 @@ NXRM_ParserHelper& NXRM_ParserHelper::ParseTaggedString(telva_string& theValue)
                        + std::to_string(aList ? aList->size() : 0) + " entries");
     }
     const telva_string& aString = (*aList)[static_cast<std::size_t>(aNumber)];
-    const OMLayout& aLayout = myContext.Layout();
-    if (aString.size() > aLayout.classStringBytesLeft) {
-      ThrowFormatError("tagged strings copy more of the class string lists than the partition allows");
-    }
-    aLayout.classStringBytesLeft -= aString.size();
+    myContext.Layout().ChargeCopy(aString.size(), "tagged strings");
     theValue = aString;
     return *this;
   }

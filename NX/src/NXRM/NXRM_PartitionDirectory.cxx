@@ -60,12 +60,8 @@ Base_ByteView Payload(const Base_ByteView& theRun, std::size_t theIndex)
 
 std::int32_t PartitionDirectory::TypeOf(std::uint64_t theId) const
 {
-  for (const PartitionDirectoryEntry& anEntry : entries) {
-    if (anEntry.id == theId) {
-      return anEntry.type;
-    }
-  }
-  return 0;
+  const auto anIter = firstTypes.find(theId);
+  return anIter == firstTypes.end() ? 0 : anIter->second;
 }
 
 bool IsOMPartitionType(std::int32_t theType)
@@ -126,6 +122,7 @@ std::unique_ptr<PartitionDirectory> ParsePartitionDirectory(const std::uint8_t* 
                                           + " bytes do not fit the " + std::to_string(aView.Size()) + " bytes left");
   }
   aDirectory->entries.reserve(aCount);
+  aDirectory->firstTypes.reserve(aCount);
   for (std::uint32_t i = 0; i < aCount; ++i) {
     std::uint32_t anId = 0;
     std::int32_t aType = 0;
@@ -133,6 +130,7 @@ std::unique_ptr<PartitionDirectory> ParsePartitionDirectory(const std::uint8_t* 
     aReader.ReadUInt32(anId).ReadInt32(aType).ReadUInt32(anOffset);
     aView.Skip(anEntrySize - 12);
     aDirectory->entries.push_back(PartitionDirectoryEntry{anId, aType, anOffset});
+    aDirectory->firstTypes.emplace(anId, aType);
   }
 
   const auto& anEntries = aDirectory->entries;

@@ -28,14 +28,24 @@ struct PartitionDirectory
   typedef std::unordered_map<std::uint64_t, Base_ByteView, std::hash<std::uint64_t>, std::equal_to<std::uint64_t>,
                              Base_Allocator<std::pair<const std::uint64_t, Base_ByteView>>>
     BytesMap;
+  typedef std::unordered_map<std::uint64_t, std::int32_t, std::hash<std::uint64_t>, std::equal_to<std::uint64_t>,
+                             Base_Allocator<std::pair<const std::uint64_t, std::int32_t>>>
+    TypeMap;
 
   NXRM_Storage::ByteVector streamBytes;
   std::vector<PartitionDirectoryEntry, Base_Allocator<PartitionDirectoryEntry>> entries;
   BytesMap partitionBytes;
+  //! By id, the type of the first entry with it: the loader asks once per kept partition, so a scan of the
+  //! entries would cost the square of the directory.
+  TypeMap firstTypes;
 
-  PartitionDirectory() { partitionBytes.max_load_factor(1.0f); }
+  PartitionDirectory()
+  {
+    partitionBytes.max_load_factor(1.0f);
+    firstTypes.max_load_factor(1.0f);
+  }
 
-  //! The type of the first entry with the id.
+  //! The type of the first entry with the id, 0 when no entry has it.
   std::int32_t TypeOf(std::uint64_t theId) const;
 };
 
