@@ -1,5 +1,6 @@
 #include <NXSchema_ReferenceWalk.hxx>
 
+#include <NXBase_EntityVisitor.hxx>
 #include <NXSchema_BaseEntity.hxx>
 
 namespace telva {
@@ -21,7 +22,7 @@ thread_local Path THE_PATH;
 void NXSchema_ReferenceWalk::Accept(NXSchema_BaseEntity* theTarget, NXBase_EntityVisitor& theVisitor)
 {
   Path& aPath = THE_PATH;
-  if (!theTarget || aPath.depth >= THE_MAX_DEPTH) {
+  if (!theTarget || aPath.depth >= THE_MAX_DEPTH || !theVisitor.VisitReference(*theTarget)) {
     return;
   }
   for (int i = 0; i < aPath.depth; ++i) {

@@ -16,7 +16,8 @@ class NXSchema_ReferenceWalk
 public:
   static constexpr int THE_MAX_DEPTH = 256;
 
-  //! Accept of theTarget unless it is null, already on the walk's reference path, or too deep.
+  //! Accept of theTarget unless it is null, already on the walk's reference path, too deep, or refused by the
+  //! visitor's VisitReference.
   static void Accept(NXSchema_BaseEntity* theTarget, NXBase_EntityVisitor& theVisitor);
 
   //! References being walked on this thread, outermost first.
