@@ -213,10 +213,16 @@ constexpr NXRM_DriverRegistry::NewerRow THE_NEWER_TABLE[] = {
                                              "NX 1953"),
   Newer<NXSchema_RM_RMDisplayableEntity, 46>("NXSchema_RM_RMDisplayableEntity", Names::RM_DisplayableEntity, 47,
                                              "NX 1953"),
+  Newer<NXSchema_RM_RMDoubleRecordArea, 46>("NXSchema_RM_RMDoubleRecordArea", Names::RM_DoubleRecordArea, 47,
+                                            "NX 1953"),
   Newer<NXSchema_RM_RMEntity, 46>("NXSchema_RM_RMEntity", Names::RM_Entity, 47, "NX 1953"),
   Newer<NXSchema_RM_RMIntRecordArea, 46>("NXSchema_RM_RMIntRecordArea", Names::RM_IntRecordArea, 47, "NX 1953"),
   Newer<NXSchema_RM_RMOneComplexRecordArea, 46>("NXSchema_RM_RMOneComplexRecordArea", Names::RM_OneComplexRecordArea,
                                                 47, "NX 1953"),
+  Newer<NXSchema_RM_RMOneIntRecordArea, 46>("NXSchema_RM_RMOneIntRecordArea", Names::RM_OneIntRecordArea, 47,
+                                            "NX 1953"),
+  Newer<NXSchema_RM_RMOneLinkRecordArea, 46>("NXSchema_RM_RMOneLinkRecordArea", Names::RM_OneLinkRecordArea, 47,
+                                             "NX 1953"),
   Newer<NXSchema_RM_RMRecordArea, 46>("NXSchema_RM_RMRecordArea", Names::RM_RecordArea, 47, "NX 1953"),
 };
 
