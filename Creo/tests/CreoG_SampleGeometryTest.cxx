@@ -155,6 +155,13 @@ TEST(CreoG_SampleGeometry, FacesOfEverySampleConvert)
     }
     const CreoG_PassReport aReport(*aModel);
     aFaces += aReport.SolidFaces + aReport.SheetFaces;
+    // Neighbouring faces agree on their common edges: a wrong parameter mapping of a surface class
+    // would put its pcurves far from the edges its neighbours built (part sizes are tens of mm).
+    for (const auto& aTally : aReport.Tallies) {
+      if (THE_ELEMENTARY.count(aTally.first) != 0) {
+        EXPECT_LT(aTally.second.MaxGap, 1.0) << aName << " " << aTally.first;
+      }
+    }
     aConverted += aReport.Converted;
     for (const auto& aFailed : aReport.FailedFaces) {
       std::printf("failed %s face=%llu class=%s\n", aName.c_str(), (unsigned long long)aFailed.first,

@@ -43,6 +43,13 @@ std::string ClassName(const Base_HandledObject* theEntity)
   return aColon == std::string::npos ? aName : aName.substr(aColon + 2);
 }
 
+std::string Number(double theValue)
+{
+  char aText[64];
+  std::snprintf(aText, sizeof(aText), "%.6g", theValue);
+  return aText;
+}
+
 int Run(const std::vector<std::string>& theArgs, std::ostream& theOut)
 {
   if (theArgs.size() != 1) {
@@ -63,7 +70,7 @@ int Run(const std::vector<std::string>& theArgs, std::ostream& theOut)
   for (const auto& aTally : aReport.Tallies) {
     theOut << "class " << aTally.first << " faces=" << aTally.second.Faces << " converted=" << aTally.second.Converted
            << " failed=" << aTally.second.Failed << " edges=" << aTally.second.Edges
-           << " shared=" << aTally.second.Shared << "\n";
+           << " shared=" << aTally.second.Shared << " gap=" << Number(aTally.second.MaxGap) << "\n";
   }
   for (const auto& aFailed : aReport.FailedFaces) {
     theOut << "failed face=" << aFailed.first << " class=" << aFailed.second << "\n";
@@ -76,11 +83,9 @@ int Run(const std::vector<std::string>& theArgs, std::ostream& theOut)
     theOut << "message " << aMessage.first << " (" << aMessage.second << ")\n";
   }
   const std::size_t aFaces = aReport.SolidFaces + aReport.SheetFaces;
-  char anArea[64];
-  std::snprintf(anArea, sizeof(anArea), "%.6g", aReport.Area);
   theOut << "summary: faces=" << aFaces << " converted=" << aReport.Converted
          << " failed=" << aFaces - aReport.Converted << " edges=" << aReport.Edges << " shared=" << aReport.Shared
-         << " area=" << anArea << "\n";
+         << " area=" << Number(aReport.Area) << "\n";
   return Inspect_Ok;
 }
 

@@ -19,6 +19,8 @@
 #include <BRepGProp.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom2d_Curve.hxx>
+#include <Geom_Curve.hxx>
 #include <GProp_GProps.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
@@ -28,6 +30,7 @@
 
 #include <boost/core/demangle.hpp>
 
+#include <algorithm>
 #include <set>
 #include <typeinfo>
 
@@ -35,6 +38,26 @@ namespace telva {
 namespace internal {
 
 namespace {
+
+//! The largest distance between theEdge's 3D curve and its pcurve on theFace, at a few parameters.
+double EdgeGap(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace)
+{
+  double aFirst = 0.0, aLast = 0.0, aFirst2d = 0.0, aLast2d = 0.0;
+  const opencascade::handle<Geom_Curve> aCurve = BRep_Tool::Curve(theEdge, aFirst, aLast);
+  const opencascade::handle<Geom2d_Curve> aPCurve = BRep_Tool::CurveOnSurface(theEdge, theFace, aFirst2d, aLast2d);
+  const opencascade::handle<Geom_Surface> aSurface = BRep_Tool::Surface(theFace);
+  if (aCurve.IsNull() || aPCurve.IsNull() || aSurface.IsNull()) {
+    return 0.0;
+  }
+  double aGap = 0.0;
+  const int aSteps = 4;
+  for (int aStep = 0; aStep <= aSteps; ++aStep) {
+    const double aParam = aFirst + (aLast - aFirst) * aStep / aSteps;
+    const gp_Pnt2d anUV = aPCurve->Value(aParam);
+    aGap = std::max(aGap, aCurve->Value(aParam).Distance(aSurface->Value(anUV.X(), anUV.Y())));
+  }
+  return aGap;
+}
 
 std::string ClassName(const CreoSchema_Entity& theEntity)
 {
@@ -146,7 +169,11 @@ CreoG_PassReport::CreoG_PassReport(const CreoBase_Model& theModel) : UnitCoef(1.
     ++Converted;
     aBuilder.Add(Shape, aShape->Shape());
     for (TopExp_Explorer anExp(aShape->Shape(), TopAbs_FACE); anExp.More(); anExp.Next()) {
-      aClassOfSurface[BRep_Tool::Surface(TopoDS::Face(anExp.Current())).get()] = aClass;
+      const TopoDS_Face& aConverted = TopoDS::Face(anExp.Current());
+      aClassOfSurface[BRep_Tool::Surface(aConverted).get()] = aClass;
+      for (TopExp_Explorer anEdges(aConverted, TopAbs_EDGE); anEdges.More(); anEdges.Next()) {
+        aTally.MaxGap = std::max(aTally.MaxGap, EdgeGap(TopoDS::Edge(anEdges.Current()), aConverted));
+      }
     }
     GProp_GProps aProps;
     BRepGProp::SurfaceProperties(aShape->Shape(), aProps);

@@ -24,6 +24,9 @@ public:
   struct ClassTally
   {
     std::size_t Faces = 0, Converted = 0, Failed = 0, Edges = 0, Shared = 0;
+    //! Largest distance between an edge's 3D curve and its pcurve on a face of the class, in mm:
+    //! how well neighbouring faces agree on their common edges.
+    double MaxGap = 0.0;
   };
 
   //! Converts the faces of theModel; lengths in millimetres.
