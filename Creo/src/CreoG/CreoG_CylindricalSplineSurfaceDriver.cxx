@@ -1,5 +1,9 @@
 #include <CreoG_CylindricalSplineSurfaceDriver.hxx>
 
+#include <CreoG_FreeformDrivers.hxx>
+#include <CreoG_GeometryHelpers.hxx>
+#include <CreoG_Results.hxx>
+
 #include <CreoG_SplineSurfaceDriver.hxx>
 #include <CreoSchema_CylindricalSplineSurface.hxx>
 #include <CreoSchema_SplineSurface.hxx>
@@ -94,6 +98,23 @@ Handle(Geom_BSplineSurface) MakeCylindricalSplineSurface(const CreoSchema_Cylind
     theError = "Failed to create a cylindrical spline surface: " + theError;
   }
   return aResult;
+}
+
+//==============================================================================
+void CylindricalSplineSurfaceDriver(const boost::intrusive_ptr<CreoSchema_CylindricalSplineSurface>& theEntity,
+                                    opencascade::handle<Standard_Transient>& theResult,
+                                    Base_GDriverContext& theContext)
+{
+  const double aCoef = theContext.Generator().UnitCoef();
+  gp_Trsf aToModel;
+  aToModel.SetTransformation(AxisPlacementFromLocalSys(theEntity->local_sys, aCoef), gp_Ax3());
+  std::string anError;
+  const Handle(Geom_BSplineSurface) aSurface = MakeCylindricalSplineSurface(*theEntity, aCoef, aToModel, anError);
+  if (aSurface.IsNull()) {
+    AddFailMessage(theContext.Generator(), theEntity, anError.c_str());
+    return;
+  }
+  theResult = MakeSurfaceResult(aSurface, 1.0, 1.0);
 }
 
 } // namespace internal

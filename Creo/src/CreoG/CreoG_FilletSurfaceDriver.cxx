@@ -1,5 +1,11 @@
 #include <CreoG_FilletSurfaceDriver.hxx>
 
+#include <CreoG_FreeformDrivers.hxx>
+#include <CreoG_GeometryHelpers.hxx>
+#include <CreoG_Results.hxx>
+#include <CreoSchema_FilletSurface.hxx>
+#include <CreoSchema_Spline.hxx>
+
 #include <telva/Algo_MakeBSplineHelper.hxx>
 
 #include <GeomConvert.hxx>
@@ -10,6 +16,8 @@
 #include <TColStd_Array2OfReal.hxx>
 #include <TColgp_Array2OfPnt.hxx>
 #include <gp_Ax2.hxx>
+#include <gp_Trsf2d.hxx>
+#include <gp_Vec2d.hxx>
 
 #include <cmath>
 
@@ -109,6 +117,54 @@ Handle(Geom_BSplineSurface) MakeFilletSurface(const std::vector<double>& thePara
   theError.clear();
   return new Geom_BSplineSurface(aPoles, aWeights, aFirst->Knots(), aVKnotArray, aFirst->Multiplicities(),
                                  aVMultArray, aFirst->Degree(), 3, aFirst->IsPeriodic(), Standard_False);
+}
+
+//==============================================================================
+void FilletSurfaceDriver(const boost::intrusive_ptr<CreoSchema_FilletSurface>& theEntity,
+                         opencascade::handle<Standard_Transient>& theResult, Base_GDriverContext& theContext)
+{
+  struct Rail
+  {
+    const boost::intrusive_ptr<CreoSchema_Entity>& Entity;
+    const char* Failure;
+    Handle(Geom_Curve) Curve;
+  };
+  Rail aRails[] = {
+    {theEntity->pnt_spline, "Failed to convert support curve in FilletSurfaceDriver", Handle(Geom_Curve)()},
+    {theEntity->ctr_spline, "Failed to convert centers curve in FilletSurfaceDriver", Handle(Geom_Curve)()},
+    {theEntity->tan_spline, "Failed to convert tangent curve in FilletSurfaceDriver", Handle(Geom_Curve)()},
+  };
+  for (Rail& aRail : aRails) {
+    opencascade::handle<Standard_Transient> aPasted;
+    const Handle(BaseGGeom_Curve) aWrapper = PasteEntity(aRail.Entity, aPasted, theContext)
+                                               ? Handle(BaseGGeom_Curve)::DownCast(aPasted)
+                                               : Handle(BaseGGeom_Curve)();
+    if (aWrapper.IsNull() || aWrapper->Curve().IsNull()) {
+      AddFailMessage(theContext.Generator(), theEntity, aRail.Failure);
+      return;
+    }
+    aRail.Curve = aWrapper->Curve();
+  }
+  // The sections lie at the parameters of the centre curve's points.
+  const CreoSchema_Spline* aCentres = dynamic_cast<const CreoSchema_Spline*>(theEntity->ctr_spline.get());
+  std::vector<double> aParams;
+  if (aCentres) {
+    aParams.assign(aCentres->params.begin(), aCentres->params.end());
+  }
+  std::string anError;
+  const Handle(Geom_BSplineSurface) aSurface =
+    MakeFilletSurface(aParams, aRails[0].Curve, aRails[1].Curve, aRails[2].Curve, anError);
+  if (aSurface.IsNull()) {
+    AddFailMessage(theContext.Generator(), theEntity, anError.c_str());
+    return;
+  }
+  const opencascade::handle<BaseGGeom_Surface> aResult = MakeSurfaceResult(aSurface, 1.0, 1.0);
+  SetVScaleFromRange(*aResult, theEntity->par_v_0, theEntity->par_v_1);
+  // Creo's v runs over [0, 1] of [par_v_0, par_v_1]; the surface keeps the centre curve's parameters.
+  gp_Trsf2d anOffset;
+  anOffset.SetTranslation(gp_Vec2d(0.0, theEntity->par_v_0));
+  aResult->SetParametricTransform(anOffset);
+  theResult = aResult;
 }
 
 } // namespace internal

@@ -1,5 +1,8 @@
 #include <CreoG_NurbsDriver.hxx>
 
+#include <CreoG_FreeformDrivers.hxx>
+#include <CreoG_Results.hxx>
+
 #include <CreoSchema_Nurbs.hxx>
 #include <CreoSchema_Point.hxx>
 
@@ -38,6 +41,19 @@ Handle(Geom_BSplineCurve) MakeNurbsCurve(const CreoSchema_Nurbs& theNurbs, doubl
     aCurve->Reverse();
   }
   return aCurve;
+}
+
+//==============================================================================
+void NurbsDriver(const boost::intrusive_ptr<CreoSchema_Nurbs>& theEntity,
+                 opencascade::handle<Standard_Transient>& theResult, Base_GDriverContext& theContext)
+{
+  std::string anError;
+  const Handle(Geom_BSplineCurve) aCurve = MakeNurbsCurve(*theEntity, theContext.Generator().UnitCoef(), anError);
+  if (aCurve.IsNull()) {
+    AddFailMessage(theContext.Generator(), theEntity, anError.c_str());
+    return;
+  }
+  theResult = MakeCurveResult(aCurve);
 }
 
 } // namespace internal

@@ -1,5 +1,8 @@
 #include <CreoG_NurbsSurfaceDriver.hxx>
 
+#include <CreoG_FreeformDrivers.hxx>
+#include <CreoG_Results.hxx>
+
 #include <CreoSchema_NurbsSurface.hxx>
 
 #include <telva/Algo_MakeBSplineHelper.hxx>
@@ -45,6 +48,20 @@ Handle(Geom_BSplineSurface) MakeNurbsSurface(const CreoSchema_NurbsSurface& theS
     theError = "Failed to create BSpline";
   }
   return aResult;
+}
+
+//==============================================================================
+void NurbsSurfaceDriver(const boost::intrusive_ptr<CreoSchema_NurbsSurface>& theEntity,
+                        opencascade::handle<Standard_Transient>& theResult, Base_GDriverContext& theContext)
+{
+  std::string anError;
+  const Handle(Geom_BSplineSurface) aSurface =
+    MakeNurbsSurface(*theEntity, theContext.Generator().UnitCoef(), anError);
+  if (aSurface.IsNull()) {
+    AddFailMessage(theContext.Generator(), theEntity, anError.c_str());
+    return;
+  }
+  theResult = MakeSurfaceResult(aSurface, 1.0, 1.0);
 }
 
 } // namespace internal

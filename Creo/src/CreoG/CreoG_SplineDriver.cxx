@@ -1,5 +1,8 @@
 #include <CreoG_SplineDriver.hxx>
 
+#include <CreoG_FreeformDrivers.hxx>
+#include <CreoG_Results.hxx>
+
 #include <CreoSchema_Spline.hxx>
 
 #include <GeomAPI_Interpolate.hxx>
@@ -164,6 +167,20 @@ Handle(Geom_Curve) MakeSplineCurve(const CreoSchema_Spline& theSpline, double th
   }
   theError.clear();
   return aCurve;
+}
+
+//==============================================================================
+void SplineDriver(const boost::intrusive_ptr<CreoSchema_Spline>& theEntity,
+                  opencascade::handle<Standard_Transient>& theResult, Base_GDriverContext& theContext)
+{
+  const double aCoef = theEntity->unscaled ? 1.0 : theContext.Generator().UnitCoef();
+  std::string anError;
+  const Handle(Geom_Curve) aCurve = MakeSplineCurve(*theEntity, aCoef, anError);
+  if (aCurve.IsNull()) {
+    AddFailMessage(theContext.Generator(), theEntity, anError.c_str());
+    return;
+  }
+  theResult = MakeCurveResult(aCurve);
 }
 
 } // namespace internal

@@ -1,5 +1,8 @@
 #include <CreoG_SplineSurfaceDriver.hxx>
 
+#include <CreoG_FreeformDrivers.hxx>
+#include <CreoG_Results.hxx>
+
 #include <CreoSchema_SplineSurface.hxx>
 
 #include <telva/Algo_BicubicSurfaceApproximation.hxx>
@@ -109,6 +112,20 @@ Handle(Geom_BSplineSurface) MakeSplineSurface(const CreoSchema_SplineSurface& th
     theError = "Failed to create spline surface: " + theError;
   }
   return aSurface;
+}
+
+//==============================================================================
+void SplineSurfaceDriver(const boost::intrusive_ptr<CreoSchema_SplineSurface>& theEntity,
+                         opencascade::handle<Standard_Transient>& theResult, Base_GDriverContext& theContext)
+{
+  std::string anError;
+  const Handle(Geom_BSplineSurface) aSurface =
+    MakeSplineSurface(*theEntity, theContext.Generator().UnitCoef(), anError);
+  if (aSurface.IsNull()) {
+    AddFailMessage(theContext.Generator(), theEntity, anError.c_str());
+    return;
+  }
+  theResult = MakeSurfaceResult(aSurface, 1.0, 1.0);
 }
 
 } // namespace internal
