@@ -86,7 +86,8 @@ TEST(CreoG_SplineCurve, InterpolatesUnderEachTangentCondition)
     {"a short end falls back to the point tangents", 3, aShortEnd, aTangents, {{1, {0, 0, 1}}, {3, {1, 0, 0}}}},
     {"start only", 1, anEnds, {}, {{0, {1, 0, 0}}}},
     {"end only", 2, anEnds, {}, {{3, {0, 2, 0}}}},
-    {"no condition", 0, anEnds, aTangents, {}},
+    {"condition 0 as 3", 0, anEnds, aTangents, {{0, {1, 0, 0}}, {3, {0, 2, 0}}}},
+    {"no condition", 5, anEnds, aTangents, {}},
   };
   for (const Case& aCase : aCases) {
     CreoSchema_Spline aSpline;
