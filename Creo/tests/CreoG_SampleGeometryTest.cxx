@@ -71,7 +71,7 @@ double StepArea(const boost::filesystem::path& thePath)
   }
   aReader.TransferRoots();
   GProp_GProps aProps;
-  BRepGProp::SurfaceProperties(aReader.OneShape(), aProps);
+  BRepGProp::SurfaceProperties(aReader.OneShape(), aProps, 1e-6);
   return aProps.Mass();
 }
 

@@ -40,6 +40,9 @@ namespace internal {
 
 namespace {
 
+//! Relative accuracy of the area integration.
+const double THE_AREA_ACCURACY = 1e-6;
+
 //! The largest distance between theEdge's 3D curve and its pcurve on theFace, at a few parameters.
 double EdgeGap(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace)
 {
@@ -184,8 +187,10 @@ CreoG_PassReport::CreoG_PassReport(const CreoBase_Model& theModel) : UnitCoef(1.
         aTally.MaxGap = std::max(aTally.MaxGap, EdgeGap(TopoDS::Edge(anEdges.Current()), aConverted));
       }
     }
+    // The adaptive integration: the fixed-order one errs by percents on faces bounded by pcurves of
+    // many spans (gear teeth on a cone).
     GProp_GProps aProps;
-    BRepGProp::SurfaceProperties(aShape->Shape(), aProps);
+    BRepGProp::SurfaceProperties(aShape->Shape(), aProps, THE_AREA_ACCURACY);
     Area += aProps.Mass();
   }
 
