@@ -126,8 +126,8 @@ TEST(CreoG_SampleGeometry, AreaMatchesStepExports)
     static const std::set<std::string> THE_OPEN = {
       "shoulder_length",    "base_support",          "foundation",           "pivot_foundation",
       "pivot_motor_attach", "shoulder_bevel_gear_support", "shoulder_motor_attach", "shoulder_platform",
-      // Their ruled and spline surfaces match the export's to 0.01%; their cone faces do not (open).
-      "shoulder_bevel_gear", "shoulder_bevel_gear_2", "small_bevel_gear"};
+      // Its spline faces match the export's to 0.01%; the export has no face for our cylinder (open).
+      "small_bevel_gear"};
     if (aReport.FailedFaces.empty() && THE_OPEN.count(aPart.first) == 0) {
       EXPECT_NEAR(aRatio, 1.0, 0.005) << aPart.first;
     }
