@@ -13,6 +13,7 @@ struct Path
 {
   const NXSchema_BaseEntity* objects[NXSchema_ReferenceWalk::THE_MAX_DEPTH];
   int depth = 0;
+  long followsLeft = 0;
 };
 
 thread_local Path THE_PATH;
@@ -30,6 +31,12 @@ void NXSchema_ReferenceWalk::Accept(NXSchema_BaseEntity* theTarget, NXBase_Entit
       return;
     }
   }
+  if (aPath.depth == 0) {
+    aPath.followsLeft = THE_MAX_FOLLOWS;
+  } else if (aPath.followsLeft <= 0) {
+    return;
+  }
+  --aPath.followsLeft;
   struct Step
   {
     Path& path;
