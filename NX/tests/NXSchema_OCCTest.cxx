@@ -1,5 +1,6 @@
 // The occurrence classes: the stored layout of each version form, read from partitions of our own writer
-// with the class names real files carry, and their walks.
+// with the class names real files carry, and on the sample assemblies; the optional attributes that each
+// version knows (also of the solid-topology classes); walks over references.
 #include "NXRM_OMPartitionWriter.hxx"
 #include "NXTest_PartFile.hxx"
 
@@ -302,6 +303,9 @@ TEST(NXSchema_OCCTest, OptionalAttributesByVersion)
     Tags,
     Strings,
     References,
+    Reference,
+    SubObjects,
+    Doubles,
   };
   struct Case
   {
@@ -336,6 +340,17 @@ TEST(NXSchema_OCCTest, OptionalAttributesByVersion)
     {"OCC_part_occurrence 102", "m_augmentedDataPrototype", true, anAbsent, Tags},
     {"OCC_part_occurrence 110", "suppressed", false, {0x01}, None},
     {"OCC_part_occurrence 111", "suppressed", false, {0x01}, Bool},
+    // The same operations of the solid-topology classes.
+    {"Solid::Body 20", "m_canBeOccurrenced", false, {0x01}, Bool},
+    {"Solid::Body 21", "m_canBeOccurrenced", false, {0x01}, None},
+    {"Solid::Body 21", "m_MonikerTable", false, anAbsent, None},
+    {"Solid::Body 13", "m_MonikerTable", true, anAbsent, SubObjects},
+    {"Solid::Body 6", "m_shedMaterial", false, {0xFF}, None},
+    {"Solid::Body 7", "m_shedMaterial", false, {0xFF}, Reference},
+    {"Solid::Body 23", "m_cachedBodyBox", true, anAbsent, Doubles},
+    {"Solid::Topol 8", "m_attributeSource", false, {0xFF}, None},
+    {"Solid::Topol 9", "m_attributeSource", false, {0xFF}, Reference},
+    {"Solid::Face 21", "m_attributeSource", false, {0xFF}, None},
   };
   for (const Case& aCase : THE_CASES) {
     SCOPED_TRACE(std::string(aCase.key) + " " + aCase.name + (aCase.array ? " array" : ""));
@@ -365,6 +380,11 @@ TEST(NXSchema_OCCTest, OptionalAttributesByVersion)
       case Tags: EXPECT_TRUE(boost::any_cast<NXSchema_Vector<NXSchema_Tag>>(aValue).empty()); break;
       case Strings: EXPECT_FALSE(boost::any_cast<std::shared_ptr<NXSchema_Strings>>(aValue)); break;
       case References: EXPECT_TRUE(boost::any_cast<NXSchema_Vector<NXSchema_BaseEntity*>>(aValue).empty()); break;
+      case Reference: EXPECT_EQ(nullptr, boost::any_cast<NXSchema_BaseEntity*>(aValue)); break;
+      case SubObjects:
+        EXPECT_TRUE(boost::any_cast<NXSchema_Vector<boost::intrusive_ptr<NXSchema_Meta_SubObject>>>(aValue).empty());
+        break;
+      case Doubles: EXPECT_TRUE(boost::any_cast<NXSchema_Vector<double>>(aValue).empty()); break;
     }
   }
 }
