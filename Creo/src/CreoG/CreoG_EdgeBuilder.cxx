@@ -14,6 +14,7 @@
 #include <BSplCLib.hxx>
 #include <Geom2dAPI_PointsToBSpline.hxx>
 #include <Standard_ConstructionError.hxx>
+#include <Standard_Failure.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TopExp.hxx>
 #include <TopoDS.hxx>
@@ -108,6 +109,22 @@ void CoverVertex(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, bool th
   }
 }
 
+//! Each face interpolates its own points, so the pcurve that a further face adds meets the edge's 3D
+//! curve at other parameters than the first face's: refit it to the 3D curve's parameters and raise
+//! the edge's tolerance to the gap that remains, so that the edge is valid as it stands.
+void MakeSameParameter(const TopoDS_Edge& theEdge)
+{
+  BRep_Builder aBuilder;
+  aBuilder.SameParameter(theEdge, Standard_False);
+  try {
+    BRepLib::SameParameter(theEdge, THE_ADDED_PCURVE_TOLERANCE);
+  } catch (const Standard_Failure&) {
+    // The edge keeps its curves, flagged as not same-parameter, for healing to take up.
+  }
+  // The refit may lower the tolerance; an added pcurve keeps at least its own.
+  aBuilder.UpdateEdge(theEdge, THE_ADDED_PCURVE_TOLERANCE);
+}
+
 } // namespace
 
 //==============================================================================
@@ -141,6 +158,7 @@ TopoDS_Edge BuildEdgeOnFace(const CreoSchema_Edge& theEdge, const CreoG_FaceBuil
     TopLoc_Location aLocation;
     const opencascade::handle<Geom_Surface>& aSurface = BRep_Tool::Surface(theContext.Face, aLocation);
     aBuilder.UpdateEdge(anEdge, aSpline, aSurface, aLocation, THE_ADDED_PCURVE_TOLERANCE);
+    MakeSameParameter(anEdge);
   } else {
     aBuilder.MakeEdge(anEdge);
     aBuilder.UpdateEdge(anEdge, aSpline, theContext.Surface->Surface(), TopLoc_Location(), THE_NEW_TOLERANCE);
