@@ -435,3 +435,26 @@ TEST(CreoG_FaceBuilder, SharedEdgeValidOnBothFaces)
   EXPECT_TRUE(BRepCheck_Analyzer(aPlaneFace).IsValid());
   EXPECT_TRUE(BRepCheck_Analyzer(aCylinderFace).IsValid());
 }
+
+TEST(CreoG_FaceBuilder, MicroEdgeKeepsTwoVertices)
+{
+  // Corners closer than the distance at which a pass merges vertices, as chamfers meet on hexagonal
+  // nuts: the short edge between them must not start and end at one vertex.
+  for (const double aLength : {0.008, 0.004}) {
+    const FacePtr aFace = MakePlaneFace(1);
+    const std::vector<gp_Pnt2d> aCorners = {gp_Pnt2d(0, 0), gp_Pnt2d(0, aLength), gp_Pnt2d(0, 1), gp_Pnt2d(1, 1),
+                                            gp_Pnt2d(1, 0)};
+    AddLoop(aFace, aCorners, 1);
+    Pass aPass;
+    const TopoDS_Shape aShape = aPass.Convert(aFace);
+    ASSERT_FALSE(aShape.IsNull());
+    for (const TopoDS_Edge& anEdge : EdgesOf(aShape)) {
+      EXPECT_FALSE(TopExp::FirstVertex(anEdge).IsSame(TopExp::LastVertex(anEdge))) << aLength;
+    }
+    TopTools_IndexedMapOfShape aVertices;
+    TopExp::MapShapes(aShape, TopAbs_VERTEX, aVertices);
+    EXPECT_EQ(aVertices.Extent(), 5) << aLength;
+    EXPECT_TRUE(BRepCheck_Analyzer(aShape).IsValid()) << aLength;
+    EXPECT_NEAR(Area(aShape), 1.0, 1e-9) << aLength;
+  }
+}
