@@ -4,6 +4,7 @@
 #include <CreoModelG_FaceGenerator.hxx>
 #include <CreoModelG_StructuredPartModel.hxx>
 
+#include <telva/Algo_FixShape.hxx>
 #include <telva/Algo_Shape.hxx>
 #include <telva/Base_Exception.hxx>
 #include <telva/Base_Logger.hxx>
