@@ -5,6 +5,7 @@
 #include <CreoBase_Model.hxx>
 #include <CreoRM_FillContext.hxx>
 #include <CreoRM_ModelBuilder.hxx>
+#include <CreoSchema_Body.hxx>
 #include <CreoSchema_Color.hxx>
 #include <CreoSchema_CompoundEntity.hxx>
 #include <CreoSchema_Contour.hxx>
@@ -74,6 +75,36 @@ TEST(CreoRM_ModelBuild, ReferencesResolveForwardAndBackwardAcrossSections)
   ASSERT_EQ(1u, aModel->UnnumberedEntities().size());
   EXPECT_EQ(aSecond, static_cast<CreoSchema_Geomlists&>(*aModel->UnnumberedEntities()[0]).frst_geom_ptr);
   EXPECT_EQ(0u, UnresolvedCount(*aModel));
+}
+
+TEST(CreoRM_ModelBuild, BodiesComeInFileOrderAndNameTheirFirstFaceInAnySection)
+{
+  Sections aSections;
+  aSections.Add(Ent("VisibGeom", Arr("srf_array", Ent("", Int("geom_id", 43), Int("next_geom_ptr", 53))),
+                    Arr("body_array",
+                        Ent("", Int("body_id", -5778), Int("type", 98), Int("first_geom_ptr", 43),
+                            Int("first_hybrid_body_ptr", 0)),
+                        Ent("", Int("body_id", -5779), Int("first_geom_ptr", 53)),
+                        Ent("", Int("body_id", -5780), Int("first_geom_ptr", 0)),
+                        Ent("", Int("body_id", -5781), Int("first_geom_ptr", 77)))));
+  // The second body's face lives in the datum section only.
+  aSections.Add(Ent("ActDatums", Ent("Sld_ActDatums", Arr("srf_array", Ent("", Int("geom_id", 53))))));
+  const auto aModel = Build(aSections);
+
+  auto* aFirst = At<CreoSchema_Surface>(*aModel, 43);
+  auto* aSecond = At<CreoSchema_Surface>(*aModel, 53);
+  ASSERT_TRUE(aFirst && aSecond);
+  EXPECT_EQ(aSecond, aFirst->next_geom_ptr);
+  const CreoBase_Model::BodyList& aBodies = aModel->Bodies();
+  ASSERT_EQ(4u, aBodies.size());
+  const std::vector<std::pair<int, CreoSchema_Surface*>> anExpected = {
+    {-5778, aFirst}, {-5779, aSecond}, {-5780, nullptr}, {-5781, nullptr}};
+  for (std::size_t i = 0; i < anExpected.size(); ++i) {
+    EXPECT_EQ(anExpected[i].first, aBodies[i]->body_id) << i;
+    EXPECT_EQ(anExpected[i].second, aBodies[i]->first_geom_ptr) << i;
+    EXPECT_EQ(aBodies[i], aModel->UnnumberedEntities()[i].get()) << "a body is also an entity without an id";
+  }
+  EXPECT_EQ(1u, aModel->UnresolvedReferences().at("first_geom_ptr")) << "id 0 names no face and is not counted";
 }
 
 TEST(CreoRM_ModelBuild, EntitiesSharingAnIdFormOneCompoundInFileOrder)

@@ -235,7 +235,7 @@ private:
   boost::filesystem::path myPath;
 };
 
-//! The real sample files of one folder of the shared samples, or empty when they are absent.
+//! The real Creo part and assembly files of the shared samples, or empty when they are absent.
 inline std::vector<boost::filesystem::path> SampleFiles()
 {
   std::vector<boost::filesystem::path> aFiles;
@@ -245,7 +245,10 @@ inline std::vector<boost::filesystem::path> SampleFiles()
     return aFiles;
   }
   for (boost::filesystem::recursive_directory_iterator anIter(aRoot), anEnd; anIter != anEnd; ++anIter) {
-    if (boost::filesystem::is_regular_file(anIter->path())) {
+    // Exports of the same models (STEP, STL) sit beside the Creo files.
+    const std::string aName = anIter->path().filename().string();
+    const bool aCreoName = aName.find(".prt") != std::string::npos || aName.find(".asm") != std::string::npos;
+    if (aCreoName && boost::filesystem::is_regular_file(anIter->path())) {
       aFiles.push_back(anIter->path());
     }
   }

@@ -39,7 +39,8 @@ constexpr const char* const StandardSectionNames[] = {
   "BasicText",   // units
   "NeuAsmSld",   // assembly members and colours
   "NeuPrtSld",   // part colours
-  "SolidPersistTable" // persistent segments
+  "SolidPersistTable", // persistent segments
+  "ActDatums"    // datum planes, and from Creo 5 on faces of the solid too
 };
 
 // Messages.

@@ -22,7 +22,7 @@ class CreoBase_ModelBuilder;
 
 typedef std::vector<std::string> SectionNamesVecType;
 
-//! The ten sections whose entries the model build reads.
+//! The eleven sections whose entries the model build reads.
 const SectionNamesVecType& StandardSectionNames();
 
 //! Reads one Creo part or assembly file into a parsed model: maps the file, matches the header, reads the
