@@ -246,18 +246,21 @@ bool CreoModelG_BRepRepresentationProvider::BuildQuiltShape(
       }
       Base_ProgressScope aSurfaceScope(aLoopScope, 1.0f);
       CreoModelG_ShapeList aFaces;
+      const std::string aWhere = "surface " + std::to_string(anEntry.first) + ": ";
       try {
         aFaces = FacesOfShape(aPass->Convert(*anEntry.second));
+        for (const std::string& aText : aPass->TakeMessages()) {
+          theMessages.push_back(aWhere + aText);
+        }
         if (aFaces.empty()) {
           aPass->AddFailMessage(*anEntry.second, THE_SURFACE_FAILED);
-          theMessages.push_back("surface " + std::to_string(anEntry.first) + ": " + THE_SURFACE_FAILED);
+          theMessages.push_back(aWhere + THE_SURFACE_FAILED);
         }
       } catch (const Standard_Failure& aFailure) {
         // A degenerate surface costs its own faces, not the part.
         aFaces.clear();
         aPass->AddFailMessage(*anEntry.second, THE_SURFACE_FAILED);
-        theMessages.push_back("surface " + std::to_string(anEntry.first) + ": "
-                              + FailureText(THE_SURFACE_FAILED, aFailure));
+        theMessages.push_back(aWhere + FailureText(THE_SURFACE_FAILED, aFailure));
       }
       for (const TopoDS_Shape& aFace : aFaces) {
         aBuilder.Add(aShell, aFace);

@@ -4,6 +4,8 @@
 #include <TopoDS_Shape.hxx>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace telva {
 class Base_ProgressStatus;
@@ -22,6 +24,8 @@ public:
   virtual TopoDS_Shape Convert(CreoSchema_Surface& theSurface) = 0;
   //! Records a failure about theSurface.
   virtual void AddFailMessage(CreoSchema_Surface& theSurface, const char* theText) = 0;
+  //! The texts of the messages recorded since the last call.
+  virtual std::vector<std::string> TakeMessages();
 };
 
 //! Starts the passes of the B-rep provider. The library's own runs the core's geometry generator; tests

@@ -58,7 +58,15 @@ CreoSchema_Quilt* FirstQuilt(const CreoModelG_StructuredPartModel& thePart)
 //==============================================================================
 bool CreoModelG_QuiltSurfaces::HasSolidGeometry(const CreoModelG_StructuredPartModel& thePart)
 {
-  return FirstSolidSurface(thePart) != nullptr;
+  if (FirstSolidSurface(thePart)) {
+    return true;
+  }
+  for (const auto& aBody : thePart.Bodies) {
+    if (aBody && aBody->first_geom_ptr) {
+      return true;
+    }
+  }
+  return false;
 }
 
 //==============================================================================
@@ -76,6 +84,14 @@ std::vector<CreoModelG_QuiltSurfaces::SurfaceMap> CreoModelG_QuiltSurfaces::Soli
   if (CreoSchema_Surface* aFirst = FirstSolidSurface(thePart)) {
     aResult.emplace_back();
     CollectSurfaceChain(aFirst, anIndex, nullptr, aResult.back());
+    return aResult;
+  }
+  // Newer files: one solid per body, in file order.
+  for (const auto& aBody : thePart.Bodies) {
+    if (aBody && aBody->first_geom_ptr) {
+      aResult.emplace_back();
+      CollectSurfaceChain(aBody->first_geom_ptr, anIndex, nullptr, aResult.back());
+    }
   }
   return aResult;
 }

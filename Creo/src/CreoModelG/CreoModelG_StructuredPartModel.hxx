@@ -2,6 +2,7 @@
 #define _CreoModelG_StructuredPartModel_HeaderFile
 
 #include <CreoModelG_BaseStructuredModel.hxx>
+#include <CreoSchema_Body.hxx>
 #include <CreoSchema_Edge.hxx>
 #include <CreoSchema_Geomlists.hxx>
 #include <CreoSchema_PglSegment.hxx>
@@ -38,6 +39,8 @@ public:
   List<CreoSchema_Edge> Edges;
   boost::intrusive_ptr<CreoSchema_Geomlists> Geomlists;
   boost::intrusive_ptr<CreoSchema_SolidGeomDepend> SolidGeomDepend;
+  //! The solid bodies in file order; newer files name the first face of each body only here.
+  List<CreoSchema_Body> Bodies;
 
   //! Every entity of the file. Entities refer to one another by plain pointers (a face to the next
   //! face, an edge to its faces, a quilt to its first face), so all of them live as long as the model.

@@ -31,6 +31,12 @@ void CreoModelG_StructuredPartModelBuilder::Keep(CreoSchema_Entity& theEntity)
 }
 
 //==============================================================================
+void CreoModelG_StructuredPartModelBuilder::Visit(CreoSchema_Body& theEntity)
+{
+  myResult->Bodies.emplace_back(&theEntity);
+}
+
+//==============================================================================
 void CreoModelG_StructuredPartModelBuilder::Visit(CreoSchema_Edge& theEntity)
 {
   myResult->Edges.emplace_back(&theEntity);

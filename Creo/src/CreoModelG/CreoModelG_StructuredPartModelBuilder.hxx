@@ -14,6 +14,7 @@ class CreoModelG_StructuredPartModelBuilder : public CreoModelG_BaseStructuredMo
 public:
   static std::shared_ptr<CreoModelG_StructuredPartModel> Build(const CreoBase_Model& theParsed);
 
+  void Visit(CreoSchema_Body& theEntity) override;
   void Visit(CreoSchema_Edge& theEntity) override;
   void Visit(CreoSchema_Geomlists& theEntity) override;
   void Visit(CreoSchema_PglSegment& theEntity) override;
