@@ -22,8 +22,8 @@ class CreoSchema_TabulatedCylinder;
 
 // Conversions of the freeform curves and surfaces, called by CreoG_DriverDispatcher. Each stores a
 // BaseGGeom_Curve (curves) or BaseGGeom_Surface (surfaces) in theResult on success, or leaves it
-// null and adds its fail message. CreoG_FreeformDrivers.cxx holds stand-ins that fail with a message;
-// the conversions replace them.
+// null and adds its fail message. Each is defined beside the geometry it builds (CreoG_SplineDriver,
+// CreoG_NurbsDriver, ..., CreoG_SweptSurfaceDrivers for the surfaces swept from nested curves).
 
 void NurbsDriver(const boost::intrusive_ptr<CreoSchema_Nurbs>& theEntity,
                  opencascade::handle<Standard_Transient>& theResult, Base_GDriverContext& theContext);
