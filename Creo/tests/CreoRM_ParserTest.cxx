@@ -11,6 +11,8 @@
 
 #include <boost/lexical_cast.hpp>
 
+#include <sstream>
+
 #include <gtest/gtest.h>
 
 using namespace telva;
@@ -126,6 +128,28 @@ TEST(CreoRM_Parser, DirectoryChainAndSectionSelection)
   EXPECT_TRUE(CreoRM_Parser::ReadSectionDirectory(
                 CreoRM_Parser::DirectoryView(aCutView, CreoRM_Parser::MatchHeader(aCutView)))
                 .empty());
+}
+
+TEST(CreoRM_Parser, DirectoryReservesOnlyWhatItsBytesCanHold)
+{
+  if (!CreoTest::HeapWatch::Available()) {
+    GTEST_SKIP() << "the heap is watched only under AddressSanitizer";
+  }
+  // A block of one-byte line slots over a megabyte: no slot can hold a line, so the first one is refused;
+  // before that, nothing near a record per slot may be reserved.
+  const std::size_t aRoom = 1 << 20;
+  std::ostringstream aBlock;
+  aBlock << "#UGC:2 PART 1836 1160 800 1 1 15 3400 2015480 00000000 \\\n"
+         << CreoBase_Texts::DirectoryBlockText << " 2 " << aRoom - 64 << " 1 17";
+  const Bytes aFile = aBlock.str() + Bytes(aRoom, '#');
+  CreoTest::TempDir aDir;
+  const boost::iostreams::mapped_file_source aMapped =
+    CreoRM_Parser::MapModelFile(Base_UTF16String(aDir.Write("slots.prt", aFile)));
+  const Base_ByteView aView(aMapped.data(), aMapped.size());
+  CreoTest::HeapWatch::Reset();
+  EXPECT_THROW(CreoRM_Parser::ReadSectionDirectory(CreoRM_Parser::DirectoryView(aView, CreoRM_Parser::MatchHeader(aView))),
+               CreoRD_InvalidSource);
+  EXPECT_LT(CreoTest::HeapWatch::LargestAllocation(), aFile.size() * 8);
 }
 
 TEST(CreoRM_Parser, MalformedFilesYieldNoModelAndOneLogLine)

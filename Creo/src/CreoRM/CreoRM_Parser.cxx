@@ -16,6 +16,7 @@
 #include <boost/proto/deep_copy.hpp>
 #include <boost/xpressive/xpressive_static.hpp>
 
+#include <algorithm>
 #include <cstring>
 #include <ios>
 #include <limits>
@@ -51,6 +52,9 @@ const xp::cregex THE_LINE_REGEX = xp::bos >> (xp::s1 = +THE_NAME) >> THE_SEP >> 
                                   >> (xp::s3 = +THE_HEX) >> THE_SEP >> (xp::s4 = +THE_HEX) >> THE_SEP
                                   >> +THE_DIGIT >> THE_SEP >> (xp::s5 = +THE_HEX) >> THE_SEP
                                   >> (xp::s6 = xp::repeat<0, 1>(CreoBase_Texts::DirectoryFlagSign) >> THE_DIGIT);
+
+//! The shortest directory line the pattern takes: a one-character name and six one-digit numbers.
+const std::uint64_t THE_MIN_DIRECTORY_LINE = 13;
 
 [[noreturn]] void ThrowAt(const char* theMessage, std::uint64_t theOffset)
 {
@@ -93,7 +97,9 @@ std::uint64_t ReadDirectoryBlock(const char* theText, std::size_t theSize, std::
   if (aLength == 0 || aLength > aRoom || aCount > (aRoom - aLength) / aLength) {
     ThrowAt(CreoBase_Texts::BlockLinesBeyondFile, aStart);
   }
-  theRecords.reserve(theRecords.size() + static_cast<std::size_t>(aCount));
+  // A slot of one byte cannot hold a line: reserve only the records the remaining bytes can hold.
+  const std::uint64_t aHoldable = aRoom / std::max<std::uint64_t>(aLength, THE_MIN_DIRECTORY_LINE);
+  theRecords.reserve(theRecords.size() + static_cast<std::size_t>(std::min(aCount, aHoldable)));
 
   std::uint64_t aNextBlock = 0;
   for (std::uint64_t i = 0; i < aCount; ++i) {
