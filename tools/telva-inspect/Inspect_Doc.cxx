@@ -1,16 +1,18 @@
 // telva-inspect doc FILE: reads an NX or Creo file with its public reader, transfers it and prints the
 // document: the tree, one line per distinct part with its B-rep measured, the placed solids of the whole
-// tree, and a summary. Representations are fed here, so geometry is really converted.
+// tree, and a summary. Representations are fed here, so geometry is really converted; shape healing is on.
 #include "Inspect_Command.hxx"
 
 #include <telva/Algo_ShapeMeasure.hxx>
 #include <telva/Creo_Reader.hxx>
+#include <telva/Creo_ReaderParameters.hxx>
 #include <telva/ModelData_Assembly.hxx>
 #include <telva/ModelData_Instance.hxx>
 #include <telva/ModelData_Model.hxx>
 #include <telva/ModelData_ModelDumper.hxx>
 #include <telva/ModelData_Part.hxx>
 #include <telva/NX_Reader.hxx>
+#include <telva/NX_ReaderParameters.hxx>
 
 #include <BRep_Builder.hxx>
 #include <TopoDS_Compound.hxx>
@@ -56,10 +58,15 @@ std::unique_ptr<Base_Reader> ReaderFor(const std::string& thePath)
   aFile.read(aHead, sizeof(aHead));
   const std::string aBytes(aHead, std::size_t(aFile.gcount()));
   const bool anIsNX = aBytes.compare(0, 8, "SPLMSSTR") == 0 || aBytes.compare(0, 4, "\xD0\xCF\x11\xE0") == 0;
+  // Shapes are healed, as a user who wants valid solids asks.
   if (anIsNX) {
-    return std::unique_ptr<Base_Reader>(new NX_Reader());
+    std::unique_ptr<NX_Reader> aReader(new NX_Reader());
+    aReader->Parameters().SetShapeHealing(true);
+    return std::unique_ptr<Base_Reader>(aReader.release());
   }
-  return std::unique_ptr<Base_Reader>(new Creo_Reader());
+  std::unique_ptr<Creo_Reader> aReader(new Creo_Reader());
+  aReader->Parameters().SetShapeHealing(true);
+  return std::unique_ptr<Base_Reader>(aReader.release());
 }
 
 struct Walk
@@ -216,6 +223,6 @@ int Run(const std::vector<std::string>& theArgs, std::ostream& theOut)
   return Inspect_Ok;
 }
 
-const Inspect_Command theCommand("doc", "doc FILE                 the document of an NX or Creo file, measured", Run);
+const Inspect_Command theCommand("doc", "doc FILE                 the document of an NX or Creo file (shapes healed), measured", Run);
 
 } // namespace

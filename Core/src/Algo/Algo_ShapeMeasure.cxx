@@ -47,6 +47,8 @@ void Algo_ShapeMeasure::Add(const TopoDS_Shape& theShape, const gp_Trsf& theTrsf
   if (aFaces.Extent() > 0) {
     Bnd_Box aBox;
     BRepBndLib::AddOptimal(aShape, aBox, Standard_False, Standard_False);
+    // The optimal box still carries a confusion-sized gap; the measure is of the geometry alone.
+    aBox.SetGap(0.0);
     Box.Add(aBox);
   }
 }
