@@ -201,8 +201,8 @@ TEST(CreoModelG_GeometryReference, Creo7PartsAgainstTheirStepExports)
                                           "pivot_motor_hook.prt.6", "shoulder_gear_cylinder.prt.4"};
   const boost::filesystem::path aFolder = THE_SAMPLES / "robotic-arm-creo7";
   std::size_t aValidClosed = 0;
-  std::printf("%-36s %6s %6s %14s %14s %9s %14s %14s %9s %9s\n", "part", "valid", "closed", "volume", "ref",
-              "ratio", "area", "ref", "ratio", "bbox-dev");
+  std::printf("%-36s %6s %6s %6s %6s %14s %14s %9s %14s %14s %9s %9s\n", "part", "valid", "closed", "faces", "ref",
+              "volume", "ref", "ratio", "area", "ref", "ratio", "bbox-dev");
   for (const auto& aPart : aParts) {
     const Document anOurs = ReadOurs(aFolder / aPart.first);
     const Measured aReference = ReadStep(aFolder / aPart.second);
@@ -212,8 +212,9 @@ TEST(CreoModelG_GeometryReference, Creo7PartsAgainstTheirStepExports)
     const double anAreaRatio = Ratio(aMine.Area, aReference.Measure.Area);
     const double aBox = BoxDeviation(aMine.Box, aReference.Measure.Box);
     aValidClosed += anOurs.Root.Valid && anOurs.Root.Closed ? 1 : 0;
-    std::printf("%-36s %6s %6s %14.6g %14.6g %9.6f %14.6g %14.6g %9.6f %9.4g\n", aPart.first,
-                anOurs.Root.Valid ? "yes" : "no", anOurs.Root.Closed ? "yes" : "no", aMine.Volume,
+    std::printf("%-36s %6s %6s %6zu %6zu %14.6g %14.6g %9.6f %14.6g %14.6g %9.6f %9.4g\n", aPart.first,
+                anOurs.Root.Valid ? "yes" : "no", anOurs.Root.Closed ? "yes" : "no", aMine.Faces,
+                aReference.Measure.Faces, aMine.Volume,
                 aReference.Measure.Volume, aVolumeRatio, aMine.Area, aReference.Measure.Area, anAreaRatio, aBox);
     if (aChecked.count(aPart.first) != 0) {
       EXPECT_TRUE(anOurs.Root.Valid && anOurs.Root.Closed) << aPart.first;
