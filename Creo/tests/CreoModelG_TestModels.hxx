@@ -113,6 +113,30 @@ inline void SetOwnColor(CreoModelG_BaseStructuredModel& theModel, int theColorIn
   theModel.OwnColor = theModel.Colors.at(std::size_t(theColorIndex)).get();
 }
 
+//! A part of newer files: no first face in the geometry lists, one body per chain of six face records
+//! (ids 1 to 6, 7 to 12, ...).
+inline std::shared_ptr<CreoModelG_StructuredPartModel> BodiesPart(const char* theKey, int theBodies)
+{
+  auto aPart = Part(theKey);
+  aPart->Geomlists = Make<CreoSchema_Geomlists>();
+  for (int aBody = 0; aBody < theBodies; ++aBody) {
+    CreoSchema_Surface* aPrevious = nullptr;
+    auto anEntity = Make<CreoSchema_Body>();
+    for (int anId = aBody * 6 + 1; anId <= aBody * 6 + 6; ++anId) {
+      auto aSurface = Make<CreoSchema_Surface>();
+      aPart->Surfaces.emplace(anId, aSurface);
+      if (aPrevious) {
+        aPrevious->next_geom_ptr = aSurface.get();
+      } else {
+        anEntity->first_geom_ptr = aSurface.get();
+      }
+      aPrevious = aSurface.get();
+    }
+    aPart->Bodies.push_back(anEntity);
+  }
+  return aPart;
+}
+
 //! A part whose solid chain is theCount face records with ids 1..theCount, linked in id order, or
 //! closed into a loop when theLoop is set.
 inline std::shared_ptr<CreoModelG_StructuredPartModel> ChainPart(const char* theKey, int theCount,
@@ -135,7 +159,8 @@ inline std::shared_ptr<CreoModelG_StructuredPartModel> ChainPart(const char* the
   return aPart;
 }
 
-//! Hands out the faces of a 10 x 20 x 30 box, surface id N getting face N; surfaces named in Failing
+//! Hands out the faces of a 10 x 20 x 30 box, surface id N getting face N, and ids 7 to 12 those of a
+//! second box beside it; surfaces named in Failing
 //! throw as a degenerate conversion does, those in Empty give nothing. Counts the passes started.
 class BoxGenerator : public CreoModelG_FaceGenerator
 {
@@ -143,9 +168,11 @@ public:
   explicit BoxGenerator(const CreoModelG_StructuredPartModel& thePart)
   {
     std::vector<TopoDS_Shape> aFaces;
-    for (TopExp_Explorer anExp(BRepPrimAPI_MakeBox(10.0, 20.0, 30.0).Shape(), TopAbs_FACE); anExp.More();
-         anExp.Next()) {
-      aFaces.push_back(anExp.Current());
+    for (const TopoDS_Shape& aBox : {BRepPrimAPI_MakeBox(10.0, 20.0, 30.0).Shape(),
+                                     BRepPrimAPI_MakeBox(gp_Pnt(50.0, 0.0, 0.0), 1.0, 2.0, 3.0).Shape()}) {
+      for (TopExp_Explorer anExp(aBox, TopAbs_FACE); anExp.More(); anExp.Next()) {
+        aFaces.push_back(anExp.Current());
+      }
     }
     for (const auto& anEntry : thePart.Surfaces) {
       if (anEntry.first >= 1 && std::size_t(anEntry.first) <= aFaces.size()) {

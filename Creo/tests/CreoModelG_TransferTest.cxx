@@ -14,6 +14,7 @@
 #include <telva/ModelData_Part.hxx>
 
 #include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 
 #include <gtest/gtest.h>
@@ -223,6 +224,49 @@ TEST(CreoModelG_Provider, FailedFacesCancelledFeedsAndLoopingChains)
   aGenerator->CancelAt = 0;
   EXPECT_EQ(1u, CountOf(aRepresentation, TopAbs_SOLID)) << "fed again, with a fresh status";
   EXPECT_EQ(2, aGenerator->Passes.load());
+}
+
+TEST(CreoModelG_Provider, HealedShapesKeepTheirFacesBound)
+{
+  const auto aPart = ChainPart("box.prt", 6);
+  const auto aGenerator = std::make_shared<BoxGenerator>(*aPart);
+  const auto aResult = std::make_shared<CreoModelG_SharedResultOfBRepProvider>();
+  Creo_ReaderParameters aParameters;
+  aParameters.SetShapeHealing(true);
+  const auto aProvider = std::make_shared<CreoModelG_BRepRepresentationProvider>(
+    aPart, nullptr, aParameters.Impl(), aResult, false, CreoModelG_FaceAppearanceList(), aGenerator);
+  for (int aFeed = 0; aFeed < 2; ++aFeed) {
+    ModelData_BRepRepresentation aRepresentation(aProvider);
+    ASSERT_EQ(1u, CountOf(aRepresentation, TopAbs_SOLID));
+    TopTools_IndexedMapOfShape aFaces;
+    TopExp::MapShapes(aRepresentation.Get().front(), TopAbs_FACE, aFaces);
+    EXPECT_EQ(6, aFaces.Extent());
+    if (aFeed == 0) {
+      // Every surface is bound to faces of the delivered solid.
+      for (const auto& anEntry : aResult->Subshapes) {
+        ASSERT_EQ(1u, anEntry.second.size()) << anEntry.first;
+        EXPECT_TRUE(aFaces.Contains(anEntry.second.front())) << anEntry.first;
+      }
+    }
+  }
+}
+
+TEST(CreoModelG_Provider, OneSolidPerBodyWhenTheListsNameNoFirstFace)
+{
+  const auto aPart = BodiesPart("two.prt", 2);
+  const auto aGenerator = std::make_shared<BoxGenerator>(*aPart);
+  const auto aResult = std::make_shared<CreoModelG_SharedResultOfBRepProvider>();
+  ModelData_BRepRepresentation aRepresentation(Provider(aPart, aResult, aGenerator));
+  EXPECT_EQ(2u, CountOf(aRepresentation, TopAbs_SOLID));
+  EXPECT_EQ(12u, CountOf(aRepresentation, TopAbs_FACE));
+  EXPECT_EQ(12u, aResult->Subshapes.size());
+  EXPECT_EQ(1, aGenerator->Passes.load()) << "the bodies are one pass";
+  // The first body is the first solid.
+  TopExp_Explorer aSolids(aRepresentation.Get().front(), TopAbs_SOLID);
+  ASSERT_TRUE(aSolids.More());
+  TopTools_IndexedMapOfShape aFirstFaces;
+  TopExp::MapShapes(aSolids.Current(), TopAbs_FACE, aFirstFaces);
+  EXPECT_TRUE(aFirstFaces.Contains(aResult->Subshapes.at(1).front()));
 }
 
 TEST(CreoModelG_Provider, OccurrenceFaceColorsComeBeforeThePartsOwn)
