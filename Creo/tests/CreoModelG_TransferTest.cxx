@@ -130,6 +130,28 @@ TEST(CreoModelG_Transfer, AppearancesFollowTheColorStack)
   }
 }
 
+TEST(CreoModelG_Transfer, PartContextsSplitPartElementsButShareOneComputation)
+{
+  // Three occurrences of one box: two alike, one whose face 3 its assembly colours.
+  auto aTop = Assembly("top.asm");
+  AddMember(*aTop, 1, Member("A", 2, 0.0));
+  AddMember(*aTop, 2, Member("A", 2, 100.0));
+  AddMember(*aTop, 3, Member("A", 2, 200.0));
+  aTop->Colors = {Color(1, 0, 0)};
+  AddColor(*aTop, ElementColor(3, {3, -1}, 0));
+  const auto aBox = ChainPart("a.prt", 6);
+  CreoImpl_ModelSet aSet;
+  aSet.AddModel(aTop);
+  aSet.AddModel(aBox);
+  const auto aGenerator = std::make_shared<BoxGenerator>(*aBox);
+  const std::string aDump = Transferred(aSet, aGenerator);
+  EXPECT_NE(std::string::npos, aDump.find("    part #3 name=\"a\"\n")) << aDump;
+  EXPECT_NE(std::string::npos, aDump.find("    part #3 name=\"a\" repeated\n")) << aDump;
+  EXPECT_NE(std::string::npos, aDump.find("    part #6 name=\"a\"\n")) << aDump;
+  EXPECT_NE(std::string::npos, aDump.find("appearances=1\n")) << "the coloured occurrence's face";
+  EXPECT_EQ(1, aGenerator->Passes.load()) << "two part elements, one computation";
+}
+
 namespace {
 
 //! A provider of thePart as the converter makes it, with theGenerator.
