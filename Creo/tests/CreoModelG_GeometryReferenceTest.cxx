@@ -39,6 +39,7 @@ const boost::filesystem::path THE_SAMPLES = boost::filesystem::path(TELVA_SAMPLE
 struct Measured
 {
   bool Read = false;
+  std::size_t Occurrences = 0; //!< part occurrences placed
   Algo_ShapeMeasure Measure;
   bool Valid = false, Closed = false;
 };
@@ -63,6 +64,7 @@ void AddPlaced(const ModelData_SceneGraphElement& theElement, const gp_Trsf& the
     const ModelData_Instance anInstance = ModelData_Instance::Cast(theElement);
     AddPlaced(anInstance.Reference(), theTrsf * anInstance.Trsf(), theWorld, theDepth + 1);
   } else if (theElement.TypeId() == ModelData_BaseObject::PartTypeId) {
+    ++theWorld.Occurrences;
     const ModelData_BRepRepresentation aBRep = ModelData_Part::Cast(theElement).BRepRepresentation();
     if (!aBRep.IsNull()) {
       for (const TopoDS_Shape& aShape : aBRep.Get()) {
@@ -290,6 +292,8 @@ TEST(CreoModelG_GeometryReference, Creo7AssembliesAgainstTheirStepExports)
     const Document anOurs = ReadOurs(aFolder / anAssembly.first);
     const Measured aReference = ReadStep(aFolder / anAssembly.second);
     ASSERT_TRUE(anOurs.World.Read && aReference.Read) << anAssembly.first;
+    // Every member is found and every placed part is one solid.
+    EXPECT_EQ(anOurs.World.Occurrences, anOurs.World.Measure.Solids) << anAssembly.first;
     const double aVolumeRatio = Ratio(anOurs.World.Measure.Volume, aReference.Measure.Volume);
     const double aBox = BoxDeviation(anOurs.World.Measure.Box, aReference.Measure.Box);
     std::printf("%-30s %7zu %7zu %14.6g %14.6g %9.6f %9.4g\n", anAssembly.first, anOurs.World.Measure.Solids,
