@@ -273,8 +273,8 @@ TEST(Algo_Surface, RuledSurfaceJoinsTheCurvesInOrder)
     ASSERT_TRUE(Algo_Surface::ReparametrizeU(aSurface, 0.0, 1.0));
     ASSERT_TRUE(Algo_Surface::ReparametrizeV(aSurface, 0.0, 1.0));
     for (const double aT : {0.0, 0.4, 1.0}) {
-      EXPECT_LT(aSurface->Value(0.0, aT).Distance(aLine->Value(10.0 * aT)), 1e-7) << aT;
-      const gp_Pnt aOnSecond = aSurface->Value(1.0, aT);
+      EXPECT_LT(aSurface->Value(aT, 0.0).Distance(aLine->Value(10.0 * aT)), 1e-7) << aT;
+      const gp_Pnt aOnSecond = aSurface->Value(aT, 1.0);
       EXPECT_NEAR(aOnSecond.Z(), 4.0, 1e-7) << aT;
       if (aSecond == aHigh) {
         EXPECT_NEAR(aOnSecond.X(), 10.0 * aT, 1e-7) << aT;
@@ -282,8 +282,8 @@ TEST(Algo_Surface, RuledSurfaceJoinsTheCurvesInOrder)
         EXPECT_NEAR(aOnSecond.Distance(gp_Pnt(5, 0, 4)), 5.0, 1e-7) << aT;
       }
       // A ruling is straight.
-      const gp_Vec aRuling(aSurface->Value(0.0, aT), aOnSecond);
-      const gp_Vec aToMiddle(aSurface->Value(0.0, aT), aSurface->Value(0.5, aT));
+      const gp_Vec aRuling(aSurface->Value(aT, 0.0), aOnSecond);
+      const gp_Vec aToMiddle(aSurface->Value(aT, 0.0), aSurface->Value(aT, 0.5));
       EXPECT_LT(aRuling.Crossed(aToMiddle).Magnitude(), 1e-7) << aT;
     }
   }

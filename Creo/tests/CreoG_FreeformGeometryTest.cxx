@@ -86,7 +86,8 @@ TEST(CreoG_SplineCurve, InterpolatesUnderEachTangentCondition)
     {"a short end falls back to the point tangents", 3, aShortEnd, aTangents, {{1, {0, 0, 1}}, {3, {1, 0, 0}}}},
     {"start only", 1, anEnds, {}, {{0, {1, 0, 0}}}},
     {"end only", 2, anEnds, {}, {{3, {0, 2, 0}}}},
-    {"no condition", 0, anEnds, aTangents, {}},
+    {"condition 0 as 3", 0, anEnds, aTangents, {{0, {1, 0, 0}}, {3, {0, 2, 0}}}},
+    {"no condition", 5, anEnds, aTangents, {}},
   };
   for (const Case& aCase : aCases) {
     CreoSchema_Spline aSpline;
@@ -444,6 +445,12 @@ TEST(CreoG_CylindricalSplineSurface, ThreadFollowsTheHelicoid)
     }
   }
 
+  // A turn too large to sample is refused, not wrapped around.
+  aGrid->i_points[1][1] = -1e300;
+  aGrid->i_points[3][1] = -1e300;
+  EXPECT_TRUE(MakeCylindricalSplineSurface(aSurface, 1.0, aToModel, anError).IsNull());
+  EXPECT_FALSE(anError.empty());
+
   CreoSchema_CylindricalSplineSurface anEmpty;
   EXPECT_TRUE(MakeCylindricalSplineSurface(anEmpty, 1.0, aToModel, anError).IsNull());
   EXPECT_FALSE(anError.empty());
@@ -527,4 +534,7 @@ TEST(CreoG_FilletSurface, SweepsCirclesThroughTheSupportCurve)
   // Tangents along the radius leave no section plane through the support point.
   const Handle(Geom_Curve) anX = Constant(gp_XYZ(1, 0, 0));
   EXPECT_TRUE(MakeFilletSection(aSupport, aCentres, anX, 0.0).IsNull());
+  const double aNaN = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_TRUE(MakeFilletSection(aSupport, aCentres, Constant(gp_XYZ(aNaN, 0, 1)), 0.0).IsNull());
+  EXPECT_TRUE(MakeFilletSection(aSupport, Constant(gp_XYZ(0, aNaN, 0)), aZ, 0.0).IsNull());
 }

@@ -21,8 +21,9 @@ public:
   static bool ReparametrizeV(Handle(Geom_Surface)& theSurface, double theFirst, double theLast);
 };
 
-//! The ruled surface joining two curves: u runs from the first curve (u first) to the second (u last), v
-//! along both curves (their ranges mapped onto one). Null when the curves cannot be joined.
+//! The ruled surface joining two curves: u runs along both curves (their ranges mapped onto one), v from
+//! the first curve (v first) to the second (v last), as ruled faces of real files do. Null when the
+//! curves cannot be joined.
 TELVA_EXPORT Handle(Geom_Surface) MakeRuledSurface(const Handle(Geom_Curve)& theCurve1,
                                                    const Handle(Geom_Curve)& theCurve2);
 

@@ -88,12 +88,7 @@ Handle(Geom_Surface) MakeRuledSurface(const Handle(Geom_Curve)& theCurve1, const
     aGenerator.AddCurve(GeomConvert::CurveToBSplineCurve(theCurve1));
     aGenerator.AddCurve(GeomConvert::CurveToBSplineCurve(theCurve2));
     aGenerator.Perform(Precision::PConfusion());
-    // The generator runs u along the sections; ruled faces of real files cross from rail to rail in u.
-    Handle(Geom_BSplineSurface) aSurface = Handle(Geom_BSplineSurface)::DownCast(aGenerator.Surface());
-    if (!aSurface.IsNull()) {
-      aSurface->ExchangeUV();
-    }
-    return aSurface;
+    return aGenerator.Surface();
   } catch (const Standard_Failure&) {
     return Handle(Geom_Surface)();
   }

@@ -23,16 +23,19 @@ namespace {
 const double THE_MAX_ANGLE_STEP = M_PI / 16.0;
 //! At least two samples per data interval keep the data parameters as knots of the result.
 const int THE_MIN_SUBDIVISIONS = 2;
-const int THE_MAX_SUBDIVISIONS = 256;
+//! About 16 turns between two data parameters.
+const int THE_MAX_SUBDIVISIONS = 512;
 const std::size_t THE_MAX_SAMPLES = 1000000;
 
 //! Parameters of one direction with every interval cut so that no grid line turns by more than the
-//! largest angle step between two samples.
-std::vector<double> RefineParameters(const std::vector<double>& theParams,
-                                     const TColgp_Array2OfPnt& thePoints,
-                                     bool theAlongU)
+//! largest angle step between two samples; false when an interval turns too far to be sampled.
+bool RefineParameters(const std::vector<double>& theParams,
+                      const TColgp_Array2OfPnt& thePoints,
+                      bool theAlongU,
+                      std::vector<double>& theResult)
 {
-  std::vector<double> aResult{theParams.front()};
+  std::vector<double>& aResult = theResult;
+  aResult.assign(1, theParams.front());
   const int aLines = theAlongU ? thePoints.RowLength() : thePoints.ColLength();
   for (std::size_t anIndex = 0; anIndex + 1 < theParams.size(); ++anIndex) {
     double aTurn = 0.0;
@@ -42,8 +45,12 @@ std::vector<double> RefineParameters(const std::vector<double>& theParams,
       const gp_Pnt& aTo = theAlongU ? thePoints(anI + 1, aLine) : thePoints(aLine, anI + 1);
       aTurn = std::max(aTurn, std::abs(aTo.Y() - aFrom.Y()));
     }
-    const int aCount =
-      std::min(THE_MAX_SUBDIVISIONS, std::max(THE_MIN_SUBDIVISIONS, int(std::ceil(aTurn / THE_MAX_ANGLE_STEP))));
+    // Compared as a double: a huge angle from a file must not overflow the conversion to int.
+    const double aWanted = std::ceil(aTurn / THE_MAX_ANGLE_STEP);
+    if (!(aWanted <= THE_MAX_SUBDIVISIONS)) {
+      return false;
+    }
+    const int aCount = std::max(THE_MIN_SUBDIVISIONS, static_cast<int>(aWanted));
     const double aFirst = theParams[anIndex];
     const double aStep = (theParams[anIndex + 1] - aFirst) / aCount;
     for (int aSample = 1; aSample < aCount; ++aSample) {
@@ -51,7 +58,7 @@ std::vector<double> RefineParameters(const std::vector<double>& theParams,
     }
     aResult.push_back(theParams[anIndex + 1]);
   }
-  return aResult;
+  return true;
 }
 
 } // namespace
@@ -78,9 +85,9 @@ Handle(Geom_BSplineSurface) MakeCylindricalSplineSurface(const CreoSchema_Cylind
   if (aCylindrical.IsNull()) {
     return Handle(Geom_BSplineSurface)();
   }
-  const std::vector<double> aUs = RefineParameters(aGrid.UParams, aGrid.Points, true);
-  const std::vector<double> aVs = RefineParameters(aGrid.VParams, aGrid.Points, false);
-  if (aUs.size() * aVs.size() > THE_MAX_SAMPLES) {
+  std::vector<double> aUs, aVs;
+  if (!RefineParameters(aGrid.UParams, aGrid.Points, true, aUs)
+      || !RefineParameters(aGrid.VParams, aGrid.Points, false, aVs) || aUs.size() * aVs.size() > THE_MAX_SAMPLES) {
     theError = "Cylindrical spline surface turns too often";
     return Handle(Geom_BSplineSurface)();
   }

@@ -34,7 +34,9 @@ Handle(Geom_BSplineCurve) MakeFilletSection(const Handle(Geom_Curve)& theSupport
   const gp_Vec aTangent(theTangents->Value(theT).XYZ());
   const gp_Vec aRadial(aCentre, aSupport);
   const double aRadius = aRadial.Magnitude();
-  if (!std::isfinite(aRadius) || aRadius <= Precision::Confusion() || aTangent.Magnitude() <= gp::Resolution()) {
+  const double aTangentLength = aTangent.Magnitude();
+  if (!std::isfinite(aRadius) || aRadius <= Precision::Confusion() || !std::isfinite(aTangentLength)
+      || aTangentLength <= gp::Resolution() || !std::isfinite(aCentre.X() + aCentre.Y() + aCentre.Z())) {
     return Handle(Geom_BSplineCurve)();
   }
   const gp_Vec anAxis = aTangent.Normalized();

@@ -19,6 +19,7 @@
 #include <BRepGProp.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <GeomAPI_ProjectPointOnCurve.hxx>
 #include <Geom2d_Curve.hxx>
 #include <Geom_Curve.hxx>
 #include <GProp_GProps.hxx>
@@ -39,6 +40,9 @@ namespace internal {
 
 namespace {
 
+//! Relative accuracy of the area integration.
+const double THE_AREA_ACCURACY = 1e-6;
+
 //! The largest distance between theEdge's 3D curve and its pcurve on theFace, at a few parameters.
 double EdgeGap(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace)
 {
@@ -49,12 +53,20 @@ double EdgeGap(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace)
   if (aCurve.IsNull() || aPCurve.IsNull() || aSurface.IsNull()) {
     return 0.0;
   }
+  // Sparse pcurves of two faces need not share parameters between their points, so a point of the
+  // pcurve is compared with the nearest point of the edge, not with the point of the same parameter.
   double aGap = 0.0;
   const int aSteps = 4;
   for (int aStep = 0; aStep <= aSteps; ++aStep) {
-    const double aParam = aFirst + (aLast - aFirst) * aStep / aSteps;
+    const double aParam = aFirst2d + (aLast2d - aFirst2d) * aStep / aSteps;
     const gp_Pnt2d anUV = aPCurve->Value(aParam);
-    aGap = std::max(aGap, aCurve->Value(aParam).Distance(aSurface->Value(anUV.X(), anUV.Y())));
+    const gp_Pnt aOnFace = aSurface->Value(anUV.X(), anUV.Y());
+    double aDistance = aCurve->Value(aParam).Distance(aOnFace);
+    GeomAPI_ProjectPointOnCurve aProjection(aOnFace, aCurve, aFirst, aLast);
+    if (aProjection.NbPoints() > 0) {
+      aDistance = std::min(aDistance, aProjection.LowerDistance());
+    }
+    aGap = std::max(aGap, aDistance);
   }
   return aGap;
 }
@@ -175,8 +187,10 @@ CreoG_PassReport::CreoG_PassReport(const CreoBase_Model& theModel) : UnitCoef(1.
         aTally.MaxGap = std::max(aTally.MaxGap, EdgeGap(TopoDS::Edge(anEdges.Current()), aConverted));
       }
     }
+    // The adaptive integration: the fixed-order one errs by percents on faces bounded by pcurves of
+    // many spans (gear teeth on a cone).
     GProp_GProps aProps;
-    BRepGProp::SurfaceProperties(aShape->Shape(), aProps);
+    BRepGProp::SurfaceProperties(aShape->Shape(), aProps, THE_AREA_ACCURACY);
     Area += aProps.Mass();
   }
 

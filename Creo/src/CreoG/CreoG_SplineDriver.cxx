@@ -129,7 +129,9 @@ Handle(Geom_Curve) MakeSplineCurve(const CreoSchema_Spline& theSpline, double th
         aTangents.SetValue(aCount, anEnd);
         aFlags->SetValue(aCount, Standard_True);
         anInterpolator->Load(aTangents, aFlags, Standard_False);
-      } else if (theSpline.tan_cond == 3) {
+      } else if (theSpline.tan_cond == 3 || theSpline.tan_cond == 0) {
+        // Real files write 0 for splines whose end tangents shape them: taken as 3, the tabulated
+        // cylinders of gear teeth meet their neighbours within 2e-5 mm, without them 0.03 mm apart.
         if (hasEnds && isStartUsable && isEndUsable) {
           anInterpolator->Load(aStart, anEnd, Standard_False);
         } else if (HasPointRows(theSpline.tangts)) {
