@@ -75,11 +75,25 @@ TableContent CollectTable(const CreoBase_Model& theModel)
       continue;
     }
     ++aContent.Compounds;
-    std::string aSignature;
+    // Runs of one class are written once with their length ("Edge*3"): a group may hold thousands.
+    std::string aSignature, aRunClass;
+    std::size_t aRun = 0;
+    auto aCloseRun = [&]() {
+      if (aRun != 0) {
+        aSignature += (aSignature.empty() ? "" : "+") + aRunClass + (aRun > 1 ? "*" + std::to_string(aRun) : "");
+      }
+    };
     for (const auto& aChild : aGroup->Children()) {
       aContent.Entities.push_back(aChild.get());
-      aSignature += (aSignature.empty() ? "" : "+") + ClassName(*aChild);
+      const std::string aClass = ClassName(*aChild);
+      if (aClass != aRunClass) {
+        aCloseRun();
+        aRunClass = aClass;
+        aRun = 0;
+      }
+      ++aRun;
     }
+    aCloseRun();
     ++aContent.Groups[aSignature];
   }
   return aContent;

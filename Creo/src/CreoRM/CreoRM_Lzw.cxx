@@ -99,9 +99,7 @@ CreoRM_ByteVector DecompressLzw(const std::uint8_t* theBegin, const std::uint8_t
   if (aMaxWidth < 9 || aMaxWidth > THE_MAX_WIDTH) {
     Throw(CreoBase_Texts::LzwBadWidth);
   }
-  const std::uint64_t aLimit =
-    std::min<std::uint64_t>(theUnpackedSize, std::max<std::uint64_t>(THE_MIN_LZW_OUTPUT,
-                                                                      std::uint64_t(aSize) * THE_MAX_LZW_EXPANSION));
+  const std::uint64_t aLimit = std::min<std::uint64_t>(theUnpackedSize, LzwOutputLimit(aSize));
 
   CreoRM_ByteVector anOutput;
   // The declared size is a claim: reserve what a typical ratio gives and grow from there.

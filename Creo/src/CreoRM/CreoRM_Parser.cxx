@@ -261,8 +261,21 @@ const SectionRecord* CreoRM_Parser::FindSectionRecord(const std::vector<SectionR
   return nullptr;
 }
 
+CreoRD_DecodeBudget CreoRM_Parser::FileBudget(std::uint64_t theFileSize)
+{
+  return CreoRD_DecodeBudget(LzwOutputLimit(theFileSize));
+}
+
 std::unique_ptr<CreoRD_SingleEntityEntry> CreoRM_Parser::DecodeSection(const Base_ByteView& theDirectory,
                                                                        const SectionRecord& theRecord)
+{
+  CreoRD_DecodeBudget aBudget = FileBudget(theDirectory.Size());
+  return DecodeSection(theDirectory, theRecord, aBudget);
+}
+
+std::unique_ptr<CreoRD_SingleEntityEntry> CreoRM_Parser::DecodeSection(const Base_ByteView& theDirectory,
+                                                                       const SectionRecord& theRecord,
+                                                                       CreoRD_DecodeBudget& theBudget)
 {
   if (theRecord.kind > THE_MAX_DECODED_KIND) {
     return nullptr;
@@ -278,15 +291,19 @@ std::unique_ptr<CreoRD_SingleEntityEntry> CreoRM_Parser::DecodeSection(const Bas
   const std::uint8_t* aBegin = theDirectory.Begin() + theRecord.offset + aSkip;
   const std::uint8_t* anEnd = theDirectory.Begin() + theRecord.offset + theRecord.size;
   if (!theRecord.compressed) {
-    return DecodeSectionEntries(aBegin, anEnd);
+    return DecodeSectionEntries(aBegin, anEnd, theBudget);
   }
-  const CreoRM_ByteVector aBytes = DecompressLzw(aBegin, anEnd, theRecord.unpackedSize);
-  return DecodeSectionEntries(aBytes.data(), aBytes.data() + aBytes.size());
+  // What the file's earlier sections decompressed to is no longer there for this one.
+  const CreoRM_ByteVector aBytes =
+    DecompressLzw(aBegin, anEnd, std::min<std::uint64_t>(theRecord.unpackedSize, theBudget.Output()));
+  theBudget.TakeOutput(aBytes.size());
+  return DecodeSectionEntries(aBytes.data(), aBytes.data() + aBytes.size(), theBudget);
 }
 
 ParsedSections CreoRM_Parser::ReadMappedFile(ReadContext& theContext, const SectionNamesVecType& theNames)
 {
   ParsedSections aResult;
+  CreoRD_DecodeBudget aBudget = FileBudget(theContext.view.Size());
   const Header aHeader = MatchHeader(theContext.view);
   aResult.kind = aHeader.kind;
   theContext.view = DirectoryView(theContext.view, aHeader);
@@ -308,7 +325,7 @@ ParsedSections CreoRM_Parser::ReadMappedFile(ReadContext& theContext, const Sect
       break;
     }
     Base_ProgressScope aChild(aScope, aRecord->compressed ? 5.0f : 1.0f);
-    std::unique_ptr<CreoRD_SingleEntityEntry> aRoot = DecodeSection(theContext.view, *aRecord);
+    std::unique_ptr<CreoRD_SingleEntityEntry> aRoot = DecodeSection(theContext.view, *aRecord, aBudget);
     if (aRoot) {
       aResult.sections.emplace_back(aRecord->name, std::move(aRoot));
     }

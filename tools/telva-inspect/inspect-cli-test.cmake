@@ -1,5 +1,5 @@
-# Usage errors and unopenable files of every telva-inspect subcommand: run as
-#   cmake -DTOOL=<telva-inspect> -DWORK=<scratch folder> -P inspect-errors-test.cmake
+# Usage errors and unopenable files of every telva-inspect subcommand, and the creo-model counts: run as
+#   cmake -DTOOL=<telva-inspect> -DWORK=<scratch folder> -DSAMPLES=<sample folder> -P inspect-cli-test.cmake
 set(failures "")
 
 function(run_case name expected_exit stderr_regex)
@@ -40,6 +40,22 @@ run_case("flag before the file" 2 "usage: telva-inspect creo FILE \\[--all\\]" c
 run_case("unknown flag" 2 "usage: telva-inspect creo FILE" creo ${missing} --every)
 run_case("no command" 2 "usage: telva-inspect COMMAND")
 run_case("unknown command" 2 "unknown command 'nope'.*usage: telva-inspect COMMAND" nope)
+
+# creo-model on a Creo 7 part: real contours apart from the empty entry that ends each face's list, and
+# the face chain walked from the body's first face (the geometry lists name none in such files).
+set(part "${SAMPLES}/creo/robotic-arm-creo7/planet_no_3.prt.4")
+if(EXISTS "${part}")
+  execute_process(COMMAND ${TOOL} creo-model ${part} OUTPUT_VARIABLE model)
+  foreach(line "loops: contours=267 empty-ends=346 edge-bounds-its-face=267" "bodies: total=1 with-first-face=1"
+          "geomlists: first-face=no first-quilt=no chain-faces=170")
+    string(FIND "${model}" "\n${line}\n" at)
+    if(at EQUAL -1)
+      set(failures "${failures}\ncreo-model ${part}: no line '${line}'")
+    endif()
+  endforeach()
+else()
+  message(STATUS "the Creo sample files are absent: creo-model not checked")
+endif()
 
 file(CHMOD "${WORK}/locked.prt" PERMISSIONS OWNER_READ OWNER_WRITE)
 if(failures)
