@@ -200,7 +200,7 @@ TEST(CreoModelG_GeometryReference, Creo7PartsAgainstTheirStepExports)
   };
   // The parts whose B-rep matches its export today; the table shows the others.
   const std::set<std::string> aChecked = {"arduino_mega.prt.12", "nema_17_stepper_motor_.prt.14",
-                                          "pivot_motor_hook.prt.6", "shoulder_gear_cylinder.prt.4"};
+                                          "pivot_motor_hook.prt.6", "planet_no_3.prt.4", "shoulder_gear_cylinder.prt.4"};
   const boost::filesystem::path aFolder = THE_SAMPLES / "robotic-arm-creo7";
   std::size_t aValidClosed = 0;
   std::printf("%-36s %6s %6s %6s %6s %14s %14s %9s %14s %14s %9s %9s\n", "part", "valid", "closed", "faces", "ref",
