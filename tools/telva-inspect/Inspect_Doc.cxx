@@ -4,6 +4,7 @@
 #include "Inspect_Command.hxx"
 
 #include <telva/Algo_ShapeMeasure.hxx>
+#include <telva/Base_LogCapture.hxx>
 #include <telva/Creo_Reader.hxx>
 #include <telva/Creo_ReaderParameters.hxx>
 #include <telva/ModelData_Assembly.hxx>
@@ -185,7 +186,14 @@ int Run(const std::vector<std::string>& theArgs, std::ostream& theOut)
     return Inspect_NoModel;
   }
 
-  FeedAll(aModel);
+  {
+    // What the conversion reports (faces that gave nothing, healing that failed) goes to standard error.
+    Base_LogCapture aCapture(4);
+    FeedAll(aModel);
+    for (const Base_Logger::Record& aRecord : aCapture.Records()) {
+      std::cerr << aRecord.Text.ToUTF8() << "\n";
+    }
+  }
   ModelData_ModelDumper::Dump(aModel, theOut);
 
   Walk aWalk;
