@@ -5,6 +5,7 @@
 
 #include <CreoModelG_BRepRepresentationProvider.hxx>
 #include <CreoModelG_Cancelled.hxx>
+#include <CreoModelG_Converter.hxx>
 #include <CreoModelG_TransferModels.hxx>
 
 #include <telva/Creo_ReaderParameters.hxx>
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <thread>
 
 using namespace creomodel;
@@ -79,6 +81,39 @@ TEST(CreoModelG_Transfer, AssembliesInstancesAndSharedParts)
             "    part #5 name=\"bolt\" repeated\n"
             "  instance #7 name=\"GONE\" trsf=(1,0,0,101.6,0,1,0,0,0,0,1,0)\n",
             aStructure.Dump());
+}
+
+TEST(CreoModelG_Transfer, MemberPlacements)
+{
+  const double aNaN = std::numeric_limits<double>::quiet_NaN();
+  struct Case
+  {
+    const char* What;
+    std::array<double, 3> E1, E2, E3, Origin;
+    double Factor;
+    gp_Pnt Image;      //!< where the member's point (1, 2, 3) lands
+    double Determinant; //!< of the linear part
+  } aCases[] = {
+    {"unit axes", {{1, 0, 0}}, {{0, 1, 0}}, {{0, 0, 1}}, {{1, 1, 1}}, 2.0, gp_Pnt(3, 4, 5), 1.0},
+    {"axes of any length are normalised", {{0, 5, 0}}, {{-3, 0, 0}}, {{0, 0, 2}}, {{0, 0, 0}}, 1.0,
+     gp_Pnt(-2, 1, 3), 1.0},
+    {"a mirrored frame keeps its handedness", {{1, 0, 0}}, {{0, -1, 0}}, {{0, 0, 1}}, {{0, 0, 0}}, 1.0,
+     gp_Pnt(1, -2, 3), -1.0},
+    {"axes that form no frame place at the origin", {{1, 0, 0}}, {{0, 1, 0}}, {{2, 0, 0}}, {{7, 0, 0}}, 1.0,
+     gp_Pnt(1, 2, 3), 1.0},
+    {"values that are not numbers place at the origin", {{aNaN, 0, 0}}, {{0, 1, 0}}, {{0, 0, 1}}, {{0, 0, 0}},
+     1.0, gp_Pnt(1, 2, 3), 1.0},
+  };
+  for (const Case& aCase : aCases) {
+    auto aMember = Member("M", 2);
+    aMember->e1 = aCase.E1;
+    aMember->e2 = aCase.E2;
+    aMember->e3 = aCase.E3;
+    aMember->origin = aCase.Origin;
+    const gp_Trsf aTrsf = MemberPlacement(*aMember, aCase.Factor);
+    EXPECT_LT(gp_Pnt(1, 2, 3).Transformed(aTrsf).Distance(aCase.Image), 1e-12) << aCase.What;
+    EXPECT_NEAR(aCase.Determinant, aTrsf.VectorialPart().Determinant(), 1e-12) << aCase.What;
+  }
 }
 
 TEST(CreoModelG_Transfer, AssemblyThatHoldsItselfEnds)
