@@ -11,7 +11,10 @@
 #include <telva/Base_GDriverContext.hxx>
 
 #include <BRepGProp.hxx>
+#include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS_Compound.hxx>
 #include <GProp_GProps.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
@@ -313,6 +316,19 @@ TEST(CreoG_FaceBuilder, EdgesSharedWithinOnePassOnly)
   EXPECT_FALSE(BRep_Tool::CurveOnSurface(aLeftEdge, TopoDS::Face(aRightFace), aFirst, aLast).IsNull());
   EXPECT_GE(BRep_Tool::Tolerance(aLeftEdge), 0.001);
   EXPECT_EQ(aPass.EdgeContext().EdgeMap.size(), 7u);
+  // The second face's wire closes on the vertices the first face gave the common edge: one vertex
+  // per corner, six in all.
+  for (const TopoDS_Shape& aFace : {aLeftFace, aRightFace}) {
+    const TopoDS_Iterator aWires(aFace);
+    EXPECT_TRUE(BRep_Tool::IsClosed(aWires.Value()));
+  }
+  TopoDS_Compound aBoth;
+  BRep_Builder().MakeCompound(aBoth);
+  BRep_Builder().Add(aBoth, aLeftFace);
+  BRep_Builder().Add(aBoth, aRightFace);
+  TopTools_IndexedMapOfShape aVertices;
+  TopExp::MapShapes(aBoth, TopAbs_VERTEX, aVertices);
+  EXPECT_EQ(aVertices.Extent(), 6);
 
   Pass anOther;
   const TopoDS_Edge aSeparate = aCommonEdge(anOther.Convert(aRight));

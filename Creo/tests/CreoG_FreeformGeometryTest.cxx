@@ -445,6 +445,12 @@ TEST(CreoG_CylindricalSplineSurface, ThreadFollowsTheHelicoid)
     }
   }
 
+  // Without twists the corners take none; the thread has none anyway.
+  SetRows(aGrid->end_uv_deriv, {});
+  const Handle(Geom_BSplineSurface) aWithoutTwists = MakeCylindricalSplineSurface(aSurface, 25.4, aToModel, anError);
+  ASSERT_FALSE(aWithoutTwists.IsNull()) << anError;
+  EXPECT_LT(aWithoutTwists->Value(0.3, 0.37).Distance(aResult->Value(0.3, 0.37)), 1e-9);
+
   // A turn too large to sample is refused, not wrapped around.
   aGrid->i_points[1][1] = -1e300;
   aGrid->i_points[3][1] = -1e300;

@@ -73,9 +73,9 @@ Handle(Geom_BSplineSurface) MakeCylindricalSplineSurface(const CreoSchema_Cylind
     theError = "Cylindrical spline surface has no spline surface";
     return Handle(Geom_BSplineSurface)();
   }
-  // Angles are not lengths.
+  // Angles are not lengths. Missing twists are taken as none: the grid's corners need no more.
   CreoG_SplineSurfaceGrid aGrid;
-  if (!ReadSplineSurfaceGrid(*aSpline, gp_XYZ(theCoef, 1.0, theCoef), aGrid, theError)) {
+  if (!ReadSplineSurfaceGrid(*aSpline, gp_XYZ(theCoef, 1.0, theCoef), true, aGrid, theError)) {
     return Handle(Geom_BSplineSurface)();
   }
   const Handle(Geom_BSplineSurface) aCylindrical = Algo_BicubicSurfaceApproximation::Perform(

@@ -7,6 +7,7 @@
 #include <telva/BaseGGeom_ParametricTransformer.hxx>
 
 #include <BRepLib.hxx>
+#include <Geom_Curve.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_TVertex.hxx>
 #include <BRep_Tool.hxx>
@@ -18,6 +19,7 @@
 #include <TopoDS.hxx>
 
 #include <climits>
+#include <algorithm>
 #include <cmath>
 
 namespace telva {
@@ -29,6 +31,8 @@ const double THE_MIN_SQUARED_STEP = 0.001;
 const double THE_LINEAR_FIT_TOLERANCE = 1e-6;
 const double THE_NEW_TOLERANCE = 1e-7;
 const double THE_ADDED_PCURVE_TOLERANCE = 0.001;
+//! Farthest apart (mm) that the end of an edge and the start of the next are taken for one corner.
+const double THE_CORNER_DISTANCE = 0.01;
 
 //! 0 or 1: the slot of the edge that names the face; 2 when neither does.
 int FaceSide(const CreoSchema_Edge& theEdge, const CreoSchema_Surface* theFace)
@@ -73,6 +77,35 @@ opencascade::handle<Geom2d_Curve> MakeCreoPCurve(const CreoSchema_Edge& theEdge,
     throw Standard_ConstructionError("Edge pcurve could not be built");
   }
   return aCurve;
+}
+
+//! Raises the tolerance of the vertex at the start (or end) of theEdge, as it runs, to reach the
+//! end of its pcurve on theFace and of its 3D curve: neighbouring faces' points of one corner
+//! differ slightly, and a wire closes only where its vertices cover the gaps.
+void CoverVertex(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, bool theAtStart)
+{
+  const bool aFirstEnd = (theEdge.Orientation() == TopAbs_REVERSED) != theAtStart;
+  const TopoDS_Vertex aVertex = aFirstEnd ? TopExp::FirstVertex(theEdge) : TopExp::LastVertex(theEdge);
+  if (aVertex.IsNull()) {
+    return;
+  }
+  const gp_Pnt aPoint = BRep_Tool::Pnt(aVertex);
+  double aGap = 0.0;
+  double aFirst = 0.0, aLast = 0.0;
+  const opencascade::handle<Geom2d_Curve> aPCurve = BRep_Tool::CurveOnSurface(theEdge, theFace, aFirst, aLast);
+  TopLoc_Location aLocation;
+  const opencascade::handle<Geom_Surface>& aSurface = BRep_Tool::Surface(theFace, aLocation);
+  if (!aPCurve.IsNull() && !aSurface.IsNull()) {
+    const gp_Pnt2d anUV = aPCurve->Value(aFirstEnd ? aFirst : aLast);
+    aGap = std::max(aGap, aPoint.Distance(aSurface->Value(anUV.X(), anUV.Y()).Transformed(aLocation.Transformation())));
+  }
+  const opencascade::handle<Geom_Curve> aCurve = BRep_Tool::Curve(theEdge, aFirst, aLast);
+  if (!aCurve.IsNull()) {
+    aGap = std::max(aGap, aPoint.Distance(aCurve->Value(aFirstEnd ? aFirst : aLast)));
+  }
+  if (std::isfinite(aGap) && aGap > BRep_Tool::Tolerance(aVertex)) {
+    BRep_Builder().UpdateVertex(aVertex, aGap * 1.001);
+  }
 }
 
 } // namespace
@@ -150,8 +183,64 @@ TopoDS_Vertex MakeVertexOnSurface(const opencascade::handle<Geom_Surface>& theSu
 }
 
 //==============================================================================
+TopoDS_Vertex MakeCornerVertex(const CreoG_FaceBuildContext& theContext,
+                               const opencascade::handle<Geom_Surface>& theSurface, const gp_Pnt2d& theUV)
+{
+  TopoDS_Vertex aVertex = MakeVertexOnSurface(theSurface, theUV);
+  if (!theContext.VertexPool) {
+    return aVertex;
+  }
+  const gp_Pnt aPoint = BRep_Tool::Pnt(aVertex);
+  CreoG_GeneratorContext::CellKey aCell;
+  std::int64_t* const aCoords[3] = {&aCell.X, &aCell.Y, &aCell.Z};
+  for (int anAxis = 0; anAxis < 3; ++anAxis) {
+    const double aScaled = aPoint.Coord(anAxis + 1) / THE_CORNER_DISTANCE;
+    // Far or non-finite points stay out of the pool (and out of the integer conversion).
+    if (!(std::abs(aScaled) < 1.0e15)) {
+      return aVertex;
+    }
+    *aCoords[anAxis] = std::int64_t(std::floor(aScaled));
+  }
+  for (std::int64_t aDX = -1; aDX <= 1; ++aDX) {
+    for (std::int64_t aDY = -1; aDY <= 1; ++aDY) {
+      for (std::int64_t aDZ = -1; aDZ <= 1; ++aDZ) {
+        const auto aFound = theContext.VertexPool->find(
+          CreoG_GeneratorContext::CellKey{aCell.X + aDX, aCell.Y + aDY, aCell.Z + aDZ});
+        if (aFound == theContext.VertexPool->end()) {
+          continue;
+        }
+        for (const TopoDS_Vertex& anOther : aFound->second) {
+          const double aDistance = BRep_Tool::Pnt(anOther).Distance(aPoint);
+          if (aDistance <= THE_CORNER_DISTANCE) {
+            if (aDistance > BRep_Tool::Tolerance(anOther)) {
+              BRep_Builder().UpdateVertex(anOther, aDistance);
+            }
+            return TopoDS::Vertex(anOther.Oriented(TopAbs_FORWARD));
+          }
+        }
+      }
+    }
+  }
+  (*theContext.VertexPool)[aCell].push_back(aVertex);
+  return aVertex;
+}
+
+//==============================================================================
+TopoDS_Vertex StartVertexOnFace(const CreoSchema_Edge& theEdge, const CreoG_FaceBuildContext& theContext)
+{
+  const CreoG_EdgeRecord aRecord = FindEdgeRecord(theContext.EdgeMap, theEdge);
+  if (aRecord.Edge.IsNull()) {
+    return TopoDS_Vertex();
+  }
+  const std::size_t aSide = std::size_t(FaceSide(theEdge, theContext.FaceEntity));
+  const bool aReversed = aSide < theEdge.crv_pnt_dir.size() && theEdge.crv_pnt_dir[aSide] == -1;
+  return aReversed ? TopExp::LastVertex(aRecord.Edge) : TopExp::FirstVertex(aRecord.Edge);
+}
+
+//==============================================================================
 void ConnectEdgeVertices(const TopoDS_Edge& thePrevious, const CreoSchema_Edge& theEdge,
-                         const CreoG_FaceBuildContext& theContext, TopoDS_Edge& theNew)
+                         const CreoG_FaceBuildContext& theContext, TopoDS_Edge& theNew,
+                         const CreoSchema_Edge* theNext)
 {
   if (theNew.IsNull()) {
     return;
@@ -174,10 +263,24 @@ void ConnectEdgeVertices(const TopoDS_Edge& thePrevious, const CreoSchema_Edge& 
     const opencascade::handle<Geom_Surface>& aSurface = BRep_Tool::Surface(aRecord.Face);
     const gp_Pnt2d anUV =
       theNew.Orientation() == TopAbs_FORWARD ? aRecord.PCurve->EndPoint() : aRecord.PCurve->StartPoint();
-    TopoDS_Vertex aVertex = MakeVertexOnSurface(aSurface, anUV);
+    TopoDS_Vertex aVertex = MakeCornerVertex(theContext, aSurface, anUV);
+    // The next edge of the wire may have been built, with its vertices, by an earlier face: end where
+    // it starts rather than at a second vertex of the same corner.
+    const TopoDS_Vertex aNextStart = theNext ? StartVertexOnFace(*theNext, theContext) : TopoDS_Vertex();
+    if (!aNextStart.IsNull()) {
+      const double aDistance = BRep_Tool::Pnt(aNextStart).Distance(BRep_Tool::Pnt(aVertex));
+      if (aDistance <= THE_CORNER_DISTANCE) {
+        if (aDistance > BRep_Tool::Tolerance(aNextStart)) {
+          aBuilder.UpdateVertex(aNextStart, aDistance);
+        }
+        aVertex = aNextStart;
+      }
+    }
     aVertex.Orientation(TopAbs_REVERSED);
     aBuilder.Add(theNew, aVertex);
   }
+  CoverVertex(theNew, theContext.Face, true);
+  CoverVertex(theNew, theContext.Face, false);
 }
 
 //==============================================================================
@@ -191,10 +294,10 @@ void CompleteEdgeVertices(const CreoSchema_Edge& theEdge, const CreoG_FaceBuildC
   TopoDS_Edge anEdge = aRecord.Edge;
   const opencascade::handle<Geom_Surface>& aSurface = BRep_Tool::Surface(aRecord.Face);
   if (!HasStartVertex(anEdge)) {
-    aBuilder.Add(anEdge, MakeVertexOnSurface(aSurface, aRecord.PCurve->StartPoint()));
+    aBuilder.Add(anEdge, MakeCornerVertex(theContext, aSurface, aRecord.PCurve->StartPoint()));
   }
   if (!HasEndVertex(anEdge)) {
-    TopoDS_Vertex aVertex = MakeVertexOnSurface(aSurface, aRecord.PCurve->EndPoint());
+    TopoDS_Vertex aVertex = MakeCornerVertex(theContext, aSurface, aRecord.PCurve->EndPoint());
     aVertex.Orientation(TopAbs_REVERSED);
     aBuilder.Add(anEdge, aVertex);
   }
@@ -214,7 +317,7 @@ void CloseSingleEdge(const CreoSchema_Edge& theEdge, const CreoG_FaceBuildContex
     aVertex = TopExp::LastVertex(anEdge);
   }
   if (aVertex.IsNull()) {
-    aVertex = MakeVertexOnSurface(BRep_Tool::Surface(aRecord.Face), aRecord.PCurve->StartPoint());
+    aVertex = MakeCornerVertex(theContext, BRep_Tool::Surface(aRecord.Face), aRecord.PCurve->StartPoint());
   }
   if (!HasStartVertex(anEdge)) {
     aBuilder.Add(anEdge, aVertex.Oriented(TopAbs_FORWARD));

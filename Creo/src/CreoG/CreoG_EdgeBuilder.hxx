@@ -25,6 +25,8 @@ struct CreoG_FaceBuildContext
   TopoDS_Face& Face;
   //! The edges of the pass.
   CreoG_GeneratorContext::EdgeMapType& EdgeMap;
+  //! The vertices of the pass; null: every vertex is a new one.
+  CreoG_GeneratorContext::VertexPoolType* VertexPool = nullptr;
 };
 
 //! The edge of theEdge on the face being built, oriented for that face. The first face of a pass
@@ -33,8 +35,15 @@ struct CreoG_FaceBuildContext
 TopoDS_Edge BuildEdgeOnFace(const CreoSchema_Edge& theEdge, const CreoG_FaceBuildContext& theContext);
 
 //! Gives theNew, just built for theEdge, the vertices it lacks when it follows thePrevious in a wire.
+//! Its end is the start vertex that theNext (the edge after it on the face) already has, when it has
+//! one at that point, so that the wire closes at corners where it meets edges of earlier faces.
 void ConnectEdgeVertices(const TopoDS_Edge& thePrevious, const CreoSchema_Edge& theEdge,
-                         const CreoG_FaceBuildContext& theContext, TopoDS_Edge& theNew);
+                         const CreoG_FaceBuildContext& theContext, TopoDS_Edge& theNew,
+                         const CreoSchema_Edge* theNext = nullptr);
+
+//! The vertex at which the recorded edge of theEdge starts as it runs on the face being built; null
+//! when the edge has no record or no vertex there yet.
+TopoDS_Vertex StartVertexOnFace(const CreoSchema_Edge& theEdge, const CreoG_FaceBuildContext& theContext);
 
 //! Gives the recorded edge of theEdge the vertices it lacks, two distinct ones.
 void CompleteEdgeVertices(const CreoSchema_Edge& theEdge, const CreoG_FaceBuildContext& theContext);
@@ -51,6 +60,11 @@ bool HasStartVertex(const TopoDS_Edge& theEdge);
 bool HasEndVertex(const TopoDS_Edge& theEdge);
 
 TopoDS_Vertex MakeVertexOnSurface(const opencascade::handle<Geom_Surface>& theSurface, const gp_Pnt2d& theUV);
+
+//! The vertex of the pass at the point of theSurface at theUV: one made before within the corner
+//! distance (its tolerance raised to reach the point), else a new one entered in theContext's pool.
+TopoDS_Vertex MakeCornerVertex(const CreoG_FaceBuildContext& theContext,
+                               const opencascade::handle<Geom_Surface>& theSurface, const gp_Pnt2d& theUV);
 
 //! Maps the knots of theCurve linearly onto [theFirst, theLast]; false for a null curve.
 bool ReparametrizePCurve(double theFirst, double theLast, const opencascade::handle<Geom2d_BSplineCurve>& theCurve);

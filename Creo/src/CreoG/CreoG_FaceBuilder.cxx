@@ -52,12 +52,12 @@ TopoDS_Wire BuildContourWire(const CreoSchema_Contour& theContour, const CreoG_F
   const CreoSchema_Edge& aFirstEntity = *theContour.frst_cntr_crv_hdr_ptr;
   const CreoSchema_Surface* aFace = theContext.FaceEntity;
   std::vector<TopoDS_Edge> anEdges;
+  const CreoSchema_Edge* aNext = NextOnFace(aFirstEntity, aFace);
   TopoDS_Edge aFirst = BuildEdgeOnFace(aFirstEntity, theContext);
-  ConnectEdgeVertices(TopoDS_Edge(), aFirstEntity, theContext, aFirst);
+  ConnectEdgeVertices(TopoDS_Edge(), aFirstEntity, theContext, aFirst, aNext == &aFirstEntity ? nullptr : aNext);
   anEdges.push_back(aFirst);
   TopoDS_Edge aCurrent = aFirst;
 
-  const CreoSchema_Edge* aNext = NextOnFace(aFirstEntity, aFace);
   if (aNext == &aFirstEntity) {
     // A loop of one edge: the edge closes on itself.
     CloseSingleEdge(aFirstEntity, theContext);
@@ -71,11 +71,11 @@ TopoDS_Wire BuildContourWire(const CreoSchema_Contour& theContour, const CreoG_F
         break;
       }
       ++aSteps;
+      const CreoSchema_Edge* aFollowing = NextOnFace(*aNext, aFace);
       TopoDS_Edge anEdge = BuildEdgeOnFace(*aNext, theContext);
-      ConnectEdgeVertices(aCurrent, *aNext, theContext, anEdge);
+      ConnectEdgeVertices(aCurrent, *aNext, theContext, anEdge, aFollowing);
       anEdges.push_back(anEdge);
       aCurrent = anEdge;
-      const CreoSchema_Edge* aFollowing = NextOnFace(*aNext, aFace);
       if (aFollowing == &aFirstEntity) {
         break;
       }
@@ -140,7 +140,7 @@ void SurfaceDriver(const boost::intrusive_ptr<CreoSchema_Surface>& theEntity,
 
   TopoDS_Face aFace = MakeEmptyFace(aSurface->Surface());
   const bool aReversed = theEntity->orient == -1;
-  const CreoG_FaceBuildContext aBuild{aSurface, theEntity.get(), aFace, aContext->EdgeMap};
+  const CreoG_FaceBuildContext aBuild{aSurface, theEntity.get(), aFace, aContext->EdgeMap, &aContext->VertexPool};
   const CreoG_ContourWireList aWires = BuildFaceWires(*theEntity, aBuild, aContext->EdgeCount);
 
   BRep_Builder aBuilder;

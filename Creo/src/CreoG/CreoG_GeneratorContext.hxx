@@ -9,7 +9,10 @@
 #include <boost/functional/hash.hpp>
 #include <boost/unordered_map.hpp>
 
+#include <TopoDS_Vertex.hxx>
+
 #include <cstdint>
+#include <vector>
 #include <utility>
 
 namespace telva {
@@ -39,7 +42,35 @@ public:
   CreoG_GeneratorContext();
   ~CreoG_GeneratorContext() override;
 
+  //! Cell of the vertex pool: coordinates divided by the cell size, rounded down.
+  struct CellKey
+  {
+    std::int64_t X, Y, Z;
+    bool operator==(const CellKey& theOther) const
+    {
+      return X == theOther.X && Y == theOther.Y && Z == theOther.Z;
+    }
+  };
+  struct CellHash
+  {
+    std::size_t operator()(const CellKey& theKey) const
+    {
+      std::size_t aSeed = 0;
+      boost::hash_combine(aSeed, theKey.X);
+      boost::hash_combine(aSeed, theKey.Y);
+      boost::hash_combine(aSeed, theKey.Z);
+      return aSeed;
+    }
+  };
+  typedef std::vector<TopoDS_Vertex, telva::Base_Allocator<TopoDS_Vertex>> VertexList;
+  typedef boost::unordered_map<CellKey, VertexList, CellHash, std::equal_to<CellKey>,
+                               telva::Base_Allocator<std::pair<const CellKey, VertexList>>>
+    VertexPoolType;
+
   EdgeMapType EdgeMap;
+  //! The vertices made in the pass, by position: edges of different faces that meet at one corner
+  //! share one vertex.
+  VertexPoolType VertexPool;
   //! Edges of the part, set by the owner of the pass: no loop walk takes more steps. 0 when unknown;
   //! a walk still ends at the first edge it reaches twice.
   std::size_t EdgeCount;

@@ -42,6 +42,7 @@ void ReadEndPairs(const CreoSchema_DoubleArray2D& theArray,
 
 bool ReadSplineSurfaceGrid(const CreoSchema_SplineSurface& theSurface,
                            const gp_XYZ& theCoefs,
+                           bool theTwistsOptional,
                            CreoG_SplineSurfaceGrid& theGrid,
                            std::string& theError)
 {
@@ -55,7 +56,7 @@ bool ReadSplineSurfaceGrid(const CreoSchema_SplineSurface& theSurface,
   const bool withU = theSurface.tan_cond_u != THE_NO_TANGENTS;
   const bool withV = theSurface.tan_cond_v != THE_NO_TANGENTS;
   if ((withU && !HasRows(theSurface.end_u_tangts, 2 * aNbV)) || (withV && !HasRows(theSurface.end_v_tangts, 2 * aNbU))
-      || (withU && withV && !HasRows(theSurface.end_uv_deriv, 4))) {
+      || (withU && withV && !theTwistsOptional && !HasRows(theSurface.end_uv_deriv, 4))) {
     return false;
   }
   theGrid.UParams.assign(theSurface.u_params.begin(), theSurface.u_params.end());
@@ -76,7 +77,7 @@ bool ReadSplineSurfaceGrid(const CreoSchema_SplineSurface& theSurface,
   if (withV) {
     ReadEndPairs(theSurface.end_v_tangts, aNbU, theCoefs, theGrid.VTangents);
   }
-  if (withU && withV) {
+  if (withU && withV && HasRows(theSurface.end_uv_deriv, 4)) {
     // Two blocks of two rows, one block per u end.
     theGrid.Twists.Resize(0, 1, 0, 1, Standard_False);
     for (int anUEnd = 0; anUEnd < 2; ++anUEnd) {
@@ -101,7 +102,7 @@ Handle(Geom_BSplineSurface) MakeSplineSurface(const CreoSchema_SplineSurface& th
     }
   }
   CreoG_SplineSurfaceGrid aGrid;
-  if (!ReadSplineSurfaceGrid(theSurface, gp_XYZ(theCoef, theCoef, theCoef), aGrid, theError)) {
+  if (!ReadSplineSurfaceGrid(theSurface, gp_XYZ(theCoef, theCoef, theCoef), false, aGrid, theError)) {
     return Handle(Geom_BSplineSurface)();
   }
   Handle(Geom_BSplineSurface) aSurface = Algo_BicubicSurfaceApproximation::Perform(
