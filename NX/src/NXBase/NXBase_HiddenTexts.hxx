@@ -53,6 +53,8 @@ struct NXBase_HiddenTexts
   static constexpr std::string_view DeepAssemblyMessage{"Assembly nested too deeply, not followed in "};
   //! An occurrence chain longer than the traversal follows; the part file's name follows.
   static constexpr std::string_view LongChainMessage{"Occurrence or instance chain too long, cut in "};
+  //! An instance whose placement is no transformation (not finite, singular); it keeps the identity.
+  static constexpr std::string_view InvalidPlacementMessage{"Instance placement not valid, identity kept in "};
 
   // The object-model parser's texts. They stay C strings: some are boost::format patterns and others prefix
   // a message built around a key.
