@@ -53,17 +53,22 @@ TEST(NXRM_DriverRegistryTest, MetaClassesHaveTheirDrivers)
 {
   const NXRM_DriverRegistry& aRegistry = GetDriverRegistry();
   EXPECT_EQ(&aRegistry, &GetDriverRegistry());
-  // The Meta classes are the classes built so far; the other rows plug in their drivers as they come.
+  // Rows plug in their drivers as their classes are built; each row with drivers adds one per version.
   std::size_t aRows = 0;
   const NXRM_DriverRegistry::TableRow* aTable = NXRM_DriverRegistry::KeyTable(aRows);
-  std::size_t aWithDrivers = 0;
+  std::size_t aDrivers = 0;
   for (std::size_t i = 0; i < aRows; ++i) {
-    const bool isMeta = std::string(aTable[i].SchemaClass).find("NXSchema_Meta_") == 0;
-    EXPECT_EQ(isMeta, aTable[i].AddDrivers != nullptr) << aTable[i].SchemaClass;
-    aWithDrivers += aTable[i].AddDrivers ? 1 : 0;
+    const std::string aClass = aTable[i].SchemaClass;
+    if (aClass.find("NXSchema_Meta_") == 0 || aClass.find("NXSchema_RM_RM") == 0) {
+      EXPECT_TRUE(aTable[i].AddDrivers) << aClass;
+    }
+    if (aTable[i].AddDrivers) {
+      for (const NXRM_DriverRegistry::VersionRange& aRange : aTable[i].Versions) {
+        aDrivers += aRange.Last >= aRange.First ? static_cast<std::size_t>(aRange.Last - aRange.First + 1) : 0;
+      }
+    }
   }
-  EXPECT_EQ(13u, aWithDrivers);
-  EXPECT_EQ(13u, aRegistry.Size());
+  EXPECT_EQ(aDrivers, aRegistry.Size());
 
   const NXRM_BaseDriver* aDriver = aRegistry.Find("OM::Oset 1");
   ASSERT_TRUE(aDriver);

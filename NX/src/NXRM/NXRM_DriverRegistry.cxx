@@ -15,6 +15,18 @@
 #include <NXSchema_Meta_Oset.hxx>
 #include <NXSchema_Meta_Set.hxx>
 #include <NXSchema_Meta_VersionedObject.hxx>
+#include <NXSchema_RM_RMComplexRecord.hxx>
+#include <NXSchema_RM_RMComplexRecordArea.hxx>
+#include <NXSchema_RM_RMDisplayableEntity.hxx>
+#include <NXSchema_RM_RMDoubleRecordArea.hxx>
+#include <NXSchema_RM_RMEntity.hxx>
+#include <NXSchema_RM_RMIntRecordArea.hxx>
+#include <NXSchema_RM_RMLinkRecordArea.hxx>
+#include <NXSchema_RM_RMOneComplexRecordArea.hxx>
+#include <NXSchema_RM_RMOneIntRecordArea.hxx>
+#include <NXSchema_RM_RMOneLinkRecordArea.hxx>
+#include <NXSchema_RM_RMRecordArea.hxx>
+#include <NXSchema_RM_RMStringRecordArea.hxx>
 
 #include <telva/NXRM_Driver.hxx>
 
@@ -99,18 +111,18 @@ constexpr TableRow THE_KEY_TABLE[] = {
   Pending("NXSchema_OCC_OCCInstance", Names::OCC_Instance, 81, 103, 106, 111),
   Pending("NXSchema_OCC_OCCPart", Names::OCC_Part, 81, 103, 106, 111),
   Pending("NXSchema_OCC_OCCPartOccurrence", Names::OCC_PartOccurrence, 81, 103, 106, 111),
-  Pending("NXSchema_RM_RMComplexRecord", Names::RM_ComplexRecord, 30, 46),
-  Pending("NXSchema_RM_RMComplexRecordArea", Names::RM_ComplexRecordArea, 30, 46),
-  Pending("NXSchema_RM_RMDisplayableEntity", Names::RM_DisplayableEntity, 30, 46),
-  Pending("NXSchema_RM_RMDoubleRecordArea", Names::RM_DoubleRecordArea, 30, 46),
-  Pending("NXSchema_RM_RMEntity", Names::RM_Entity, 30, 46),
-  Pending("NXSchema_RM_RMIntRecordArea", Names::RM_IntRecordArea, 30, 46),
-  Pending("NXSchema_RM_RMLinkRecordArea", Names::RM_LinkRecordArea, 30, 46),
-  Pending("NXSchema_RM_RMOneComplexRecordArea", Names::RM_OneComplexRecordArea, 30, 46),
-  Pending("NXSchema_RM_RMOneIntRecordArea", Names::RM_OneIntRecordArea, 30, 46),
-  Pending("NXSchema_RM_RMOneLinkRecordArea", Names::RM_OneLinkRecordArea, 30, 46),
-  Pending("NXSchema_RM_RMRecordArea", Names::RM_RecordArea, 30, 46),
-  Pending("NXSchema_RM_RMStringRecordArea", Names::RM_StringRecordArea, 30, 46),
+  Row<NXSchema_RM_RMComplexRecord, 30, 46>("NXSchema_RM_RMComplexRecord", Names::RM_ComplexRecord),
+  Row<NXSchema_RM_RMComplexRecordArea, 30, 46>("NXSchema_RM_RMComplexRecordArea", Names::RM_ComplexRecordArea),
+  Row<NXSchema_RM_RMDisplayableEntity, 30, 46>("NXSchema_RM_RMDisplayableEntity", Names::RM_DisplayableEntity),
+  Row<NXSchema_RM_RMDoubleRecordArea, 30, 46>("NXSchema_RM_RMDoubleRecordArea", Names::RM_DoubleRecordArea),
+  Row<NXSchema_RM_RMEntity, 30, 46>("NXSchema_RM_RMEntity", Names::RM_Entity),
+  Row<NXSchema_RM_RMIntRecordArea, 30, 46>("NXSchema_RM_RMIntRecordArea", Names::RM_IntRecordArea),
+  Row<NXSchema_RM_RMLinkRecordArea, 30, 46>("NXSchema_RM_RMLinkRecordArea", Names::RM_LinkRecordArea),
+  Row<NXSchema_RM_RMOneComplexRecordArea, 30, 46>("NXSchema_RM_RMOneComplexRecordArea", Names::RM_OneComplexRecordArea),
+  Row<NXSchema_RM_RMOneIntRecordArea, 30, 46>("NXSchema_RM_RMOneIntRecordArea", Names::RM_OneIntRecordArea),
+  Row<NXSchema_RM_RMOneLinkRecordArea, 30, 46>("NXSchema_RM_RMOneLinkRecordArea", Names::RM_OneLinkRecordArea),
+  Row<NXSchema_RM_RMRecordArea, 30, 46>("NXSchema_RM_RMRecordArea", Names::RM_RecordArea),
+  Row<NXSchema_RM_RMStringRecordArea, 30, 46>("NXSchema_RM_RMStringRecordArea", Names::RM_StringRecordArea),
   Pending("NXSchema_RMComplex_RSINST", Names::RMComplex_RSINST, 1, 7),
   Pending("NXSchema_SO_SO", Names::SO_Parms, 9, 18),
   Pending("NXSchema_SolidTopol_SolidBody", Names::Solid_Body, 6, 21),

@@ -1,0 +1,29 @@
+#ifndef _NXSchema_ReferenceWalk_HeaderFile
+#define _NXSchema_ReferenceWalk_HeaderFile
+
+namespace telva {
+namespace internal {
+
+class NXBase_EntityVisitor;
+class NXSchema_BaseEntity;
+
+//! The step of an Accept walk that follows a reference (an object the walker does not own). References of a
+//! file can form cycles and chains as long as the partition, so the step refuses an object that is already
+//! being walked through a reference further up, and goes no deeper than THE_MAX_DEPTH references. Owned
+//! sub-objects are walked directly: their depth is bounded when they are read.
+class NXSchema_ReferenceWalk
+{
+public:
+  static constexpr int THE_MAX_DEPTH = 256;
+
+  //! Accept of theTarget unless it is null, already on the walk's reference path, or too deep.
+  static void Accept(NXSchema_BaseEntity* theTarget, NXBase_EntityVisitor& theVisitor);
+
+  //! References being walked on this thread, outermost first.
+  static int Depth();
+};
+
+} // namespace internal
+} // namespace telva
+
+#endif
