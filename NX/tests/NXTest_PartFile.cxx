@@ -16,6 +16,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <zlib.h>
+
 using telva::internal::NXBase_HiddenTexts;
 
 std::string NXTest_PartFile::ObjectModelPayload(std::int32_t theType)
@@ -64,6 +66,42 @@ std::string NXTest_PartFile::ParasolidBlock(const std::string& theData)
   NXTest_Bytes aBytes;
   aBytes.U32(0).U32(static_cast<std::uint32_t>(theData.size())).Raw(theData);
   return aBytes.Data();
+}
+
+std::string NXTest_PartFile::CompressedParasolidBlock(const std::string& theData)
+{
+  uLongf aSize = compressBound(static_cast<uLong>(theData.size()));
+  std::string aDeflated(aSize, '\0');
+  compress(reinterpret_cast<Bytef*>(&aDeflated[0]), &aSize, reinterpret_cast<const Bytef*>(theData.data()),
+           static_cast<uLong>(theData.size()));
+  aDeflated.resize(aSize);
+  NXTest_Bytes aBytes;
+  aBytes.U32(0x80000000u).U32(static_cast<std::uint32_t>(aDeflated.size())).Raw(aDeflated);
+  return aBytes.Data();
+}
+
+std::string NXTest_PartFile::StandInParasolid(const std::vector<int>& theBodyIds)
+{
+  std::string aText = "TELVA-PARA 1\n";
+  for (const int anId : theBodyIds) {
+    const std::string aSize = std::to_string(anId);
+    aText += "body " + aSize + " box 0 0 0 " + aSize + " " + aSize + " " + aSize + " " + std::to_string(100 * anId)
+             + " " + std::to_string(100 * anId + 50) + "\n";
+  }
+  return aText + "end\n";
+}
+
+std::string NXTest_PartFile::StandInJT(const std::vector<int>& theShapesPerLevel)
+{
+  std::string aText = "TELVA-JT 1\n";
+  for (const int aShapes : theShapesPerLevel) {
+    aText += "lod";
+    for (int i = 0; i < aShapes; ++i) {
+      aText += " shape 3 1 0 0 0 1 0 0 0 1 0 0 1 2";
+    }
+    aText += "\n";
+  }
+  return aText + "end\n";
 }
 
 std::string NXTest_PartFile::PartitionDirectoryStream(bool theWithVersionHeader) const

@@ -60,6 +60,12 @@ public:
   static std::string VersionHeader(std::int16_t theIndex, std::uint16_t theFormat);
   //! Parasolid bytes with the plain 8-byte descriptor in front of the data.
   static std::string ParasolidBlock(const std::string& theData);
+  //! Parasolid bytes deflated with zlib behind a descriptor that marks them compressed.
+  static std::string CompressedParasolidBlock(const std::string& theData);
+  //! Our stand-in Parasolid text of box bodies, one per body number, faces numbered from 100 * number.
+  static std::string StandInParasolid(const std::vector<int>& theBodyIds);
+  //! Our stand-in JT text of one level of detail per element, each with that many triangle shapes.
+  static std::string StandInJT(const std::vector<int>& theShapesPerLevel);
 
   std::string PartitionDirectoryStream(bool theWithVersionHeader) const;
   std::string ModelIndexStream() const;
