@@ -68,7 +68,9 @@ TEST(NXRM_DriverRegistryTest, MetaClassesHaveTheirDrivers)
       }
     }
   }
-  EXPECT_EQ(aDrivers, aRegistry.Size());
+  std::size_t aNewer = 0;
+  NXRM_DriverRegistry::NewerTable(aNewer);
+  EXPECT_EQ(aDrivers + aNewer, aRegistry.Size());
 
   const NXRM_BaseDriver* aDriver = aRegistry.Find("OM::Oset 1");
   ASSERT_TRUE(aDriver);

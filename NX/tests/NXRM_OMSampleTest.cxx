@@ -96,8 +96,17 @@ TEST_F(NXRM_OMSampleTest, EveryObjectModelPartitionParses)
       Base_ByteView aView = aBytes;
       ASSERT_NO_THROW(aParser.Parse(aView));
       const OMLayout& aLayout = *aParser.Layout();
-      EXPECT_EQ(0u, aParser.NbFailedObjects());
-      EXPECT_EQ(0u, aLog.Count(4));
+      // An object fails only for an embedded record of a class version that the registry leaves out, because
+      // its driver's layout was measured not to fit (MASSPR of NX 1953).
+      for (const Base_Logger::Record& aRecord : aLog.Records()) {
+        const std::string aText = aRecord.Text.ToStdString();
+        const std::string aPrefix = NXBase_HiddenTexts::NoDriverForSubobject;
+        ASSERT_EQ(0u, aText.find("Object ")) << aText;
+        const std::size_t aKey = aText.find(aPrefix);
+        ASSERT_NE(std::string::npos, aKey) << aText;
+        EXPECT_EQ(std::string(NXBase_HiddenTexts::RMComplex_MASSPR) + " 9", aText.substr(aKey + aPrefix.size()));
+      }
+      EXPECT_EQ(aLog.Count(4), aParser.NbFailedObjects());
       EXPECT_EQ(0u, aParser.NbUnreadTails());
       EXPECT_EQ(ExpectedCreated(aLayout), aParser.NbCreatedObjects());
       std::size_t anExternals = 0;

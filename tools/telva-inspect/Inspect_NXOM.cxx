@@ -44,11 +44,26 @@ void PrintPartition(std::uint64_t theId, std::int32_t theType, const telva::inte
          << " created=" << aParser.NbCreatedObjects() << " failed=" << aParser.NbFailedObjects()
          << " unread-tails=" << aParser.NbUnreadTails() << "\n";
   const NXRM_DriverRegistry& aRegistry = GetDriverRegistry();
+  const auto& aTallies = aParser.ClassTallies();
   for (std::size_t i = 0; i < aLayout.classes.size(); ++i) {
     const ClassDescriptor& aClass = aLayout.classes[i];
+    const NXRM_OMParser::ClassTally aTally = i < aTallies.size() ? aTallies[i] : NXRM_OMParser::ClassTally();
     theOut << "class: " << i << " name=" << StripClassPrefix(aClass.name) << " version=" << aClass.version
-           << " objects=" << aClass.objectCounter
-           << " driver=" << (aRegistry.Find(MakeDriverKey(aClass, true)) ? "yes" : "no") << "\n";
+           << " objects=" << aClass.objectCounter << " created=" << aTally.created
+           << " driver=" << (aRegistry.Find(MakeDriverKey(aClass, true)) ? "yes" : "no");
+    if (aTally.failed > 0) {
+      theOut << " failed=" << aTally.failed;
+    }
+    if (aTally.unreadTails > 0) {
+      theOut << " unread-tails=" << aTally.unreadTails << " unread-bytes=" << aTally.fewestUnread << "-"
+             << aTally.mostUnread;
+    }
+    theOut << "\n";
+  }
+  for (std::size_t i = 0; i < aLayout.attributes.size(); ++i) {
+    const AttributeDescriptor& anAttribute = aLayout.attributes[i];
+    theOut << "attribute: " << i << " name=" << anAttribute.name << " class=" << StripClassPrefix(anAttribute.valueClass)
+           << " version=" << anAttribute.version << "\n";
   }
   ++theTotals.partitions;
   theTotals.classes += aLayout.classes.size();
