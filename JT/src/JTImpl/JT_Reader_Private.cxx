@@ -122,6 +122,13 @@ Handle(Poly_Triangulation) readShape(Words& theWords)
 
 } // namespace
 
+bool JT_Reader_Private::Probe(const char* theData, std::size_t theSize)
+{
+  const std::string_view aSignature = JTBase_Texts::Signature;
+  return theData && theSize > aSignature.size() && std::string_view(theData, aSignature.size()) == aSignature
+         && std::isspace(static_cast<unsigned char>(theData[aSignature.size()]));
+}
+
 JT_Reader_Private::JT_Reader_Private() = default;
 
 JT_Reader_Private::~JT_Reader_Private() = default;
