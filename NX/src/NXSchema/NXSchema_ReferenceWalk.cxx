@@ -1,5 +1,6 @@
 #include <NXSchema_ReferenceWalk.hxx>
 
+#include <NXBase_EntityVisitor.hxx>
 #include <NXSchema_BaseEntity.hxx>
 
 namespace telva {
@@ -12,6 +13,7 @@ struct Path
 {
   const NXSchema_BaseEntity* objects[NXSchema_ReferenceWalk::THE_MAX_DEPTH];
   int depth = 0;
+  long followsLeft = 0;
 };
 
 thread_local Path THE_PATH;
@@ -21,7 +23,7 @@ thread_local Path THE_PATH;
 void NXSchema_ReferenceWalk::Accept(NXSchema_BaseEntity* theTarget, NXBase_EntityVisitor& theVisitor)
 {
   Path& aPath = THE_PATH;
-  if (!theTarget || aPath.depth >= THE_MAX_DEPTH) {
+  if (!theTarget || aPath.depth >= THE_MAX_DEPTH || !theVisitor.VisitReference(*theTarget)) {
     return;
   }
   for (int i = 0; i < aPath.depth; ++i) {
@@ -29,6 +31,12 @@ void NXSchema_ReferenceWalk::Accept(NXSchema_BaseEntity* theTarget, NXBase_Entit
       return;
     }
   }
+  if (aPath.depth == 0) {
+    aPath.followsLeft = THE_MAX_FOLLOWS;
+  } else if (aPath.followsLeft <= 0) {
+    return;
+  }
+  --aPath.followsLeft;
   struct Step
   {
     Path& path;
