@@ -227,15 +227,16 @@ void NXModelG_ProductStructureVisitorWithConverter::VisitPart(const NXSchema_OCC
   // A chain that comes back on itself ends where it does.
   std::size_t aCount = 0;
   for (const auto* anInstance = dynamic_cast<const NXSchema_OCC_OCCInstance*>(thePart->firstInstance);
-       anInstance && aMap.emplace(anInstance, false).second;
+       anInstance && aMap.placed.emplace(anInstance, false).second;
        anInstance = dynamic_cast<const NXSchema_OCC_OCCInstance*>(anInstance->nextInstance)) {
+    aMap.order.push_back(anInstance);
     if (++aCount >= THE_MAX_INSTANCES) {
       NXMODELG_LOG4(NXBase_HiddenTexts::LongChainMessage);
       break;
     }
   }
   const bool anIsAssembly =
-    (theOccurrence && dynamic_cast<const NXSchema_OCC_OCCPartOccurrence*>(theOccurrence->firstChild)) || !aMap.empty();
+    (theOccurrence && dynamic_cast<const NXSchema_OCC_OCCPartOccurrence*>(theOccurrence->firstChild)) || !aMap.order.empty();
   if (anIsAssembly) {
     myInstanceMaps.push_back(std::move(aMap));
     VisitAssembly(thePart, theOccurrence);
@@ -262,9 +263,9 @@ void NXModelG_ProductStructureVisitorWithConverter::VisitAssembly(const NXSchema
       Visit(aChild);
     }
   }
-  for (const auto& anInstance : myInstanceMaps.back()) {
-    if (!anInstance.second) {
-      VisitInstance(anInstance.first, nullptr);
+  for (const NXSchema_OCC_OCCInstance* anInstance : myInstanceMaps.back().order) {
+    if (!myInstanceMaps.back().placed[anInstance]) {
+      VisitInstance(anInstance, nullptr);
     }
   }
 
@@ -306,8 +307,8 @@ void NXModelG_ProductStructureVisitorWithConverter::Visit(const NXSchema_OCC_OCC
     return;
   }
   if (!myInstanceMaps.empty()) {
-    const auto aPlaced = myInstanceMaps.back().find(anInstance);
-    if (aPlaced != myInstanceMaps.back().end()) {
+    const auto aPlaced = myInstanceMaps.back().placed.find(anInstance);
+    if (aPlaced != myInstanceMaps.back().placed.end()) {
       aPlaced->second = true;
     }
   }

@@ -47,7 +47,13 @@ public:
 private:
   typedef TransferContext::ElementHandle ElementHandle;
   typedef TransferContext::ChildList ChildList;
-  typedef std::unordered_map<const NXSchema_OCC_OCCInstance*, bool> InstanceMap;
+  //! The instances of one assembly level with their placed flags, and their order in the part's chain, so that
+  //! the unplaced ones are converted in the same order on every run.
+  struct InstanceMap
+  {
+    std::unordered_map<const NXSchema_OCC_OCCInstance*, bool> placed;
+    std::vector<const NXSchema_OCC_OCCInstance*> order;
+  };
 
   struct PartKey
   {
