@@ -18,7 +18,9 @@
 #include <telva/ModelData_Assembly.hxx>
 #include <telva/ModelData_Instance.hxx>
 #include <telva/ModelData_Model.hxx>
+#include <telva/ModelData_BRepRepresentationImpl.hxx>
 #include <telva/ModelData_Part.hxx>
+#include <telva/ModelData_PolyRepresentationImpl.hxx>
 #include <telva/NX_ReaderParameters.hxx>
 
 #include <TopExp.hxx>
@@ -248,4 +250,22 @@ TEST(NXModelG_GeometryTest, ForeignOrDamagedPayloadsGiveNoGeometryWithoutFailing
   EXPECT_TRUE(aParts[0].PolyRepresentations().empty());
   EXPECT_EQ(solids(aParts[0]), 1u); // only the good body
   EXPECT_EQ(aLog.Count(4), 3u) << "and, when fed, the foreign Parasolid and the damaged descriptor";
+}
+
+TEST(NXModelG_GeometryTest, ACancelledFeedKeepsNothingAndTheNextFeedsInFull)
+{
+  NXModelG_TestFile aFile("single");
+  auto* aBody = aFile.AddBody(aFile.AddParasolid("TELVA-PARA 1\nbody 1 box 0 0 0 1 1 1 100 200\nend\n"), 1);
+  aFile.AddFacetBody(aBody, {{0, {}}}, "TELVA-JT 1\nlod shape 3 1 0 0 0 1 0 0 0 1 0 0 1 2\nend\n");
+  const auto aParts = parts(transfer(NXModelG_MakeSet(aFile, {})));
+  ASSERT_EQ(aParts.size(), 1u);
+  Base_ProgressStatus aCancelled;
+  aCancelled.Cancel();
+  const ModelData_BRepRepresentation aBRep = aParts[0].BRepRepresentation();
+  const ModelData_PolyRepresentation aPoly = aParts[0].PolyRepresentations().at(0);
+  static_cast<internal::ModelData_BRepRepresentationImpl*>(aBRep.Impl())->EnsureFed(&aCancelled);
+  static_cast<internal::ModelData_PolyRepresentationImpl*>(aPoly.Impl())->EnsureFed(&aCancelled);
+  // Neither the Parasolid read nor the JT read was remembered as failed: a later feed reads them.
+  EXPECT_EQ(aBRep.Get().size(), 1u);
+  EXPECT_EQ(aPoly.Get().Size(), 1u);
 }
