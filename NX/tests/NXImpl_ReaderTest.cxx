@@ -240,12 +240,12 @@ TEST(NXImpl_Reader, SampleAssembliesReadTheirMembers)
       EXPECT_EQ(aMember.second->TrailingRecords().size(), 1u) << aMember.first.ToStdString();
     }
     // References to objects of classes without drivers are warnings; an object fails only for an embedded
-    // mass-property record of NX 1953, a version the registry leaves out.
+    // object of a newer release's class version that the registry leaves out.
     for (const auto& aRecord : aLog.Records()) {
       if (aRecord.Level >= 4) {
-        EXPECT_NE(aRecord.Text.ToStdString().find(std::string(NXBase_HiddenTexts::RMComplex_MASSPR) + " 9"),
-                  std::string::npos)
+        EXPECT_NE(aRecord.Text.ToStdString().find(NXBase_HiddenTexts::NoDriverForSubobject), std::string::npos)
           << aRecord.Text.ToStdString();
+        EXPECT_NE(std::string(aCase.Path).find("nx1953"), std::string::npos) << aRecord.Text.ToStdString();
       }
     }
   }

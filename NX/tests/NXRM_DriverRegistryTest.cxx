@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include <set>
 #include <string>
 
@@ -59,7 +62,11 @@ TEST(NXRM_DriverRegistryTest, MetaClassesHaveTheirDrivers)
   std::size_t aDrivers = 0;
   for (std::size_t i = 0; i < aRows; ++i) {
     const std::string aClass = aTable[i].SchemaClass;
-    if (aClass.find("NXSchema_Meta_") == 0 || aClass.find("NXSchema_RM_RM") == 0) {
+    static const char* const THE_BUILT[] = {"NXSchema_Meta_", "NXSchema_RM_RM",         "NXSchema_RMComplex_",
+                                            "NXSchema_Attr",  "NXSchema_COLOR_COLORTable", "NXSchema_ESBase_",
+                                            "NXSchema_LAYER_"};
+    if (std::any_of(std::begin(THE_BUILT), std::end(THE_BUILT),
+                    [&](const char* thePrefix) { return aClass.find(thePrefix) == 0; })) {
       EXPECT_TRUE(aTable[i].AddDrivers) << aClass;
     }
     if (aTable[i].AddDrivers) {

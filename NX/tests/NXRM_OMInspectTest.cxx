@@ -34,6 +34,25 @@ TEST(NXRM_OMInspectTest, PrintsPartitionsClassesAndSummary)
   EXPECT_NE(anOutput.find("\nsummary: partitions=2 classes=381 objects=2013 created="), std::string::npos) << anOutput;
   EXPECT_EQ(anOutput.size() - std::string(" failed=0\n").size(), anOutput.rfind(" failed=0\n")) << anOutput;
 
+  // Embedded objects are counted where their class is listed.
+  EXPECT_NE(anOutput.find(" name=CLRDEF version=2 objects=217 created=217 driver=yes\n"), std::string::npos)
+    << anOutput;
+
+  // With --fields, one block per created object; the colour table's colours with their names.
+  const std::string aFields = NXTest_Run(aTool + " nx-om '" + aSample + "' --fields 2>/dev/null", aStatus);
+  EXPECT_TRUE(WIFEXITED(aStatus) && WEXITSTATUS(aStatus) == 0);
+  std::size_t aBlocks = 0;
+  for (std::size_t aPosition = aFields.find("\nobject: id="); aPosition != std::string::npos;
+       aPosition = aFields.find("\nobject: id=", aPosition + 1)) {
+    ++aBlocks;
+  }
+  const std::size_t aCreated = anOutput.rfind(" created=");
+  ASSERT_NE(std::string::npos, aCreated);
+  EXPECT_EQ(std::to_string(aBlocks), anOutput.substr(aCreated + 9, anOutput.find(' ', aCreated + 9) - aCreated - 9));
+  EXPECT_NE(aFields.find("\n  COLOR_table:\n  RM_entity: "), std::string::npos);
+  EXPECT_NE(aFields.find(" CLRDEF: red=1 green=1 blue=1 name=\"White\" intValue=0\n"), std::string::npos);
+  EXPECT_NE(aFields.find(" RM_record_area: nextArea=sub-object areaType=65600\n"), std::string::npos);
+
   NXTest_Run(aTool + " nx-om /nonexistent/part.prt >/dev/null 2>&1", aStatus);
   EXPECT_TRUE(WIFEXITED(aStatus) && WEXITSTATUS(aStatus) == 1);
   NXTest_Run(aTool + " nx-om >/dev/null 2>&1", aStatus);

@@ -1,12 +1,17 @@
 // The occurrence classes: the stored layout of each version form, read from partitions of our own writer
-// with the class names real files carry, and their walks.
+// with the class names real files carry, and on the sample assemblies; the optional attributes that each
+// version knows (also of the solid-topology classes); walks over references.
 #include "NXRM_OMPartitionWriter.hxx"
+#include "NXTest_PartFile.hxx"
 
 #include <NXBase_EntityVisitor.hxx>
 #include <NXBase_HiddenTexts.hxx>
 #include <NXRM_OMParser.hxx>
 #include <NXSchema_ExternalEntity.hxx>
+#include <NXBase_Model.hxx>
+#include <NXBase_ModelSet.hxx>
 #include <NXBase_OMPartition.hxx>
+#include <NXImpl_Reader.hxx>
 #include <NXRM_DriverRegistry.hxx>
 #include <NXRM_ParserContext.hxx>
 #include <NXSchema_OCCBasicInstance_OCCBasicInstance.hxx>
@@ -20,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -297,6 +303,9 @@ TEST(NXSchema_OCCTest, OptionalAttributesByVersion)
     Tags,
     Strings,
     References,
+    Reference,
+    SubObjects,
+    Doubles,
   };
   struct Case
   {
@@ -331,6 +340,17 @@ TEST(NXSchema_OCCTest, OptionalAttributesByVersion)
     {"OCC_part_occurrence 102", "m_augmentedDataPrototype", true, anAbsent, Tags},
     {"OCC_part_occurrence 110", "suppressed", false, {0x01}, None},
     {"OCC_part_occurrence 111", "suppressed", false, {0x01}, Bool},
+    // The same operations of the solid-topology classes.
+    {"Solid::Body 20", "m_canBeOccurrenced", false, {0x01}, Bool},
+    {"Solid::Body 21", "m_canBeOccurrenced", false, {0x01}, None},
+    {"Solid::Body 21", "m_MonikerTable", false, anAbsent, None},
+    {"Solid::Body 13", "m_MonikerTable", true, anAbsent, SubObjects},
+    {"Solid::Body 6", "m_shedMaterial", false, {0xFF}, None},
+    {"Solid::Body 7", "m_shedMaterial", false, {0xFF}, Reference},
+    {"Solid::Body 23", "m_cachedBodyBox", true, anAbsent, Doubles},
+    {"Solid::Topol 8", "m_attributeSource", false, {0xFF}, None},
+    {"Solid::Topol 9", "m_attributeSource", false, {0xFF}, Reference},
+    {"Solid::Face 21", "m_attributeSource", false, {0xFF}, None},
   };
   for (const Case& aCase : THE_CASES) {
     SCOPED_TRACE(std::string(aCase.key) + " " + aCase.name + (aCase.array ? " array" : ""));
@@ -360,7 +380,81 @@ TEST(NXSchema_OCCTest, OptionalAttributesByVersion)
       case Tags: EXPECT_TRUE(boost::any_cast<NXSchema_Vector<NXSchema_Tag>>(aValue).empty()); break;
       case Strings: EXPECT_FALSE(boost::any_cast<std::shared_ptr<NXSchema_Strings>>(aValue)); break;
       case References: EXPECT_TRUE(boost::any_cast<NXSchema_Vector<NXSchema_BaseEntity*>>(aValue).empty()); break;
+      case Reference: EXPECT_EQ(nullptr, boost::any_cast<NXSchema_BaseEntity*>(aValue)); break;
+      case SubObjects:
+        EXPECT_TRUE(boost::any_cast<NXSchema_Vector<boost::intrusive_ptr<NXSchema_Meta_SubObject>>>(aValue).empty());
+        break;
+      case Doubles: EXPECT_TRUE(boost::any_cast<NXSchema_Vector<double>>(aValue).empty()); break;
     }
+  }
+}
+
+TEST(NXSchema_OCCTest, SampleAssembliesPlaceTheirPartsRigidly)
+{
+  const std::string aSamples = NXTest_SamplesDir();
+  if (aSamples.empty()) {
+    GTEST_SKIP() << "samples folder not found";
+  }
+  // The part's instances, each placing a member's part object by a rigid motion, and the occurrence tree
+  // under the root, one child per instance.
+  struct Sample
+  {
+    const char* path;
+    std::size_t instances;
+  };
+  const Sample THE_SAMPLES[] = {{"/robotic-arm-nx10/Robotic_Arm_Assembly.prt", 4},
+                                {"/skittle-sorter-nx1953/wheel_assembly.prt", 2}};
+  for (const Sample& aSample : THE_SAMPLES) {
+    SCOPED_TRACE(aSample.path);
+    NXImpl_Reader aReader;
+    ASSERT_TRUE(aReader.ReadFile(Base_UTF16String(aSamples + aSample.path)));
+    const NXBase_ModelSet& aSet = aReader.ModelSet();
+    const NXBase_OMPartition* aStructure = aSet.MainModel()->OMPartitionByType(6);
+    ASSERT_TRUE(aStructure);
+    const NXSchema_OCC_OCCPart* aPart = nullptr;
+    for (const auto& anEntry : *aStructure) {
+      if ((aPart = dynamic_cast<const NXSchema_OCC_OCCPart*>(anEntry.Object.get()))) {
+        break;
+      }
+    }
+    ASSERT_TRUE(aPart);
+    std::size_t anInstances = 0;
+    for (const auto* anInstance = dynamic_cast<const NXSchema_OCC_OCCInstance*>(aPart->firstInstance);
+         anInstance && anInstances < 100;
+         anInstance = dynamic_cast<const NXSchema_OCC_OCCInstance*>(anInstance->nextInstance), ++anInstances) {
+      const auto* anExternal = dynamic_cast<const NXSchema_ExternalEntity*>(anInstance->childPart);
+      ASSERT_TRUE(anExternal);
+      EXPECT_TRUE(dynamic_cast<const NXSchema_OCC_OCCPart*>(ResolveExternalEntity(aSet, *anExternal, *aSet.MainModel()).first));
+      const double* M = anInstance->transform;
+      for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+          const double aDot = M[4 * i] * M[4 * j] + M[4 * i + 1] * M[4 * j + 1] + M[4 * i + 2] * M[4 * j + 2];
+          EXPECT_NEAR(i == j ? 1.0 : 0.0, aDot, 1e-9);
+        }
+        EXPECT_LT(std::abs(M[4 * i + 3]), 1e4); // millimetres of a desktop assembly
+      }
+      const double aDeterminant = M[0] * (M[5] * M[10] - M[6] * M[9]) - M[1] * (M[4] * M[10] - M[6] * M[8])
+                                  + M[2] * (M[4] * M[9] - M[5] * M[8]);
+      EXPECT_NEAR(1.0, aDeterminant, 1e-9);
+      EXPECT_EQ((std::vector<double>{0, 0, 0, 1}), std::vector<double>(M + 12, M + 16));
+    }
+    EXPECT_EQ(aSample.instances, anInstances);
+
+    const auto* aRoot = dynamic_cast<const NXSchema_OCC_OCCPartOccurrence*>(aPart->rootOccurrence);
+    ASSERT_TRUE(aRoot);
+    std::size_t aChildren = 0;
+    for (const auto* aChild = dynamic_cast<const NXSchema_OCC_OCCPartOccurrence*>(aRoot->firstChild);
+         aChild && aChildren < 100;
+         aChild = dynamic_cast<const NXSchema_OCC_OCCPartOccurrence*>(aChild->nextSibling), ++aChildren) {
+      const auto* anInstance =
+        dynamic_cast<const NXSchema_OCC_OCCInstance*>(aStructure->Find(static_cast<std::size_t>(aChild->instanceTag.value)).get());
+      ASSERT_TRUE(anInstance);
+      // The occurrence keeps the placement too, stored with less precision.
+      for (int i = 0; i < 16; ++i) {
+        EXPECT_NEAR(anInstance->transform[i], aChild->doubleBlock[i], 1e-6);
+      }
+    }
+    EXPECT_EQ(aSample.instances, aChildren);
   }
 }
 

@@ -6,7 +6,15 @@
 #include <NXBase_EntityVisitor.hxx>
 #include <NXBase_HiddenTexts.hxx>
 #include <NXRM_OMParser.hxx>
+#include <NXRM_ParserContext.hxx>
 #include <NXSchema_Meta_OptPointerValue.hxx>
+#include <NXSchema_SingleString.hxx>
+#include <NXSchema_RM_RMOneComplexRecordArea.hxx>
+#include <NXSchema_RM_RMComplexRecordArea.hxx>
+#include <NXSchema_RMComplex_ATTRBT.hxx>
+#include <NXSchema_LAYER_LAYERParameter.hxx>
+#include <NXSchema_ESBase_ESPartAttribute.hxx>
+#include <NXSchema_COLOR_COLORTable.hxx>
 #include <NXSchema_RM_RMDisplayableEntity.hxx>
 #include <NXSchema_RM_RMEntity.hxx>
 #include <NXSchema_RM_RMIntRecordArea.hxx>
@@ -17,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -279,6 +288,143 @@ TEST(NXSchema_RMTest, WalksOverReferencesEndOnCyclesAndLongChains)
   EXPECT_EQ(NXSchema_ReferenceWalk::THE_MAX_DEPTH + 1, aChainVisitor.myEntities);
   EXPECT_EQ(NXSchema_ReferenceWalk::THE_MAX_DEPTH, aChainVisitor.myDeepest);
   EXPECT_EQ(0, NXSchema_ReferenceWalk::Depth());
+}
+
+TEST(NXSchema_RMTest, EntitySubclassesReadTheirSuperclassChain)
+{
+  // Classes whose records are their entity (or displayable) part, with or without a tail of their own.
+  enum Extra : std::int16_t
+  {
+    ColorTable = OneLinkArea + 1,
+    BaseParameter,
+    LayerParameter,
+    PartAttribute
+  };
+  struct Case
+  {
+    std::int16_t leaf;
+    std::int32_t version;
+    const char* tail; //!< the own fields after the superclass parts: two strings, or none
+    std::function<void(NXSchema_BaseEntity*)> check;
+  };
+  const Case aCases[] = {
+    {ColorTable, 1, "", [](NXSchema_BaseEntity* o) { EXPECT_TRUE(dynamic_cast<NXSchema_COLOR_COLORTable*>(o)); }},
+    {LayerParameter, 1, "",
+     [](NXSchema_BaseEntity* o) { EXPECT_TRUE(dynamic_cast<NXSchema_LAYER_LAYERParameter*>(o)); }},
+    {PartAttribute, 14, "",
+     [](NXSchema_BaseEntity* o) {
+       auto& anObject = dynamic_cast<NXSchema_ESBase_ESPartAttribute&>(*o);
+       EXPECT_FALSE(anObject.strings1 || anObject.strings2);
+       EXPECT_EQ(5, anObject.colorIndex);
+     }},
+    {PartAttribute, 15, "ab",
+     [](NXSchema_BaseEntity* o) {
+       auto& anObject = dynamic_cast<NXSchema_ESBase_ESPartAttribute&>(*o);
+       EXPECT_EQ("a", std::string(dynamic_cast<NXSchema_SingleString&>(*anObject.strings2).value.c_str()));
+       EXPECT_EQ("b", std::string(dynamic_cast<NXSchema_SingleString&>(*anObject.strings1).value.c_str()));
+     }},
+  };
+  for (const Case& aCase : aCases) {
+    SCOPED_TRACE(aCase.leaf);
+    NXRM_OMPartitionWriter aWriter = Partition(46, 0, 0);
+    aWriter.AddClass(Stored(Names::COLOR_Table), 1, Entity, aCase.leaf == ColorTable ? 2 : 0, "UGS::COLOR");
+    aWriter.AddClass(Stored(Names::ESBase_BaseParameter), 17, Entity, 0, "UGS::ES");
+    aWriter.AddClass(Stored(Names::LAYER_Parameter), 1, BaseParameter, aCase.leaf == LayerParameter ? 2 : 0,
+                     "UGS::LAYER");
+    aWriter.AddClass(Stored(Names::ESBase_PartAttribute), aCase.version, Displayable,
+                     aCase.leaf == PartAttribute ? 2 : 0, "UGS::ES_part");
+    aWriter.persistentIds = {101};
+    NXRM_OMRecordWriter aRecord = aWriter.Record();
+    WriteEntityPart(aRecord, -1);
+    if (aCase.leaf == PartAttribute) {
+      aRecord.Int32(0).Int16(5).Int16(6);
+    }
+    for (const char* aChar = aCase.tail; *aChar; ++aChar) {
+      aRecord.TaggedText(std::string(1, *aChar));
+    }
+    aWriter.objects = {aRecord.Data(), aRecord.Data()};
+    const auto aParser = Parse(aWriter);
+    EXPECT_EQ(0u, aParser->NbFailedObjects());
+    EXPECT_EQ(0u, aParser->NbUnreadTails());
+    ASSERT_TRUE(aParser->Partition()->Find(1));
+    aCase.check(aParser->Partition()->Find(1).get());
+  }
+}
+
+//! Records the walk by class.
+class WalkRecorder : public NXBase_EntityVisitor
+{
+public:
+  bool VisitEnter(NXSchema_RM_RMComplexRecord&) override { return enter("Record"); }
+  bool VisitEnter(NXSchema_RMComplex_ESUserAttribute&) override { return enter("User"); }
+  bool VisitEnter(NXSchema_RMComplex_ATTRBT&) override { return enter("ATTRBT"); }
+  bool VisitEnter(NXSchema_RM_RMRecordArea&) override { return enter("Area"); }
+  bool VisitEnter(NXSchema_RM_RMIntRecordArea&) override { return enter("Int"); }
+  bool VisitEnter(NXSchema_RM_RMOneComplexRecordArea&) override { return enter("One"); }
+  bool VisitEnter(NXSchema_RM_RMComplexRecordArea&) override { return enter("Many"); }
+  std::string myWalk;
+  bool myAnswer = true;
+
+private:
+  bool enter(const char* theName)
+  {
+    myWalk += std::string(theName) + " ";
+    return myAnswer;
+  }
+};
+
+TEST(NXSchema_RMTest, WalksOfAreasAndRecords)
+{
+  // The attribute record meets its complex-record part twice, once through its user-attribute part.
+  NXSchema_RMComplex_ATTRBT anAttribute;
+  WalkRecorder aVisitor;
+  anAttribute.Accept(aVisitor);
+  EXPECT_EQ("ATTRBT User Record Record ", aVisitor.myWalk);
+
+  // An area walks the rest of its chain; a one-complex area its record; a complex area not its records.
+  boost::intrusive_ptr<NXSchema_RM_RMOneComplexRecordArea> aFirst(new NXSchema_RM_RMOneComplexRecordArea());
+  boost::intrusive_ptr<NXSchema_RM_RMComplexRecordArea> aSecond(new NXSchema_RM_RMComplexRecordArea());
+  aFirst->record = new NXSchema_RMComplex_ATTRBT();
+  aFirst->nextArea = aSecond;
+  aSecond->records.push_back(new NXSchema_RMComplex_ATTRBT());
+  WalkRecorder aChainVisitor;
+  aFirst->Accept(aChainVisitor);
+  EXPECT_EQ("One Area Many Area ATTRBT User Record Record ", aChainVisitor.myWalk);
+  WalkRecorder aRefusing;
+  aRefusing.myAnswer = false;
+  aFirst->Accept(aRefusing);
+  EXPECT_EQ("One ", aRefusing.myWalk);
+}
+
+TEST(NXSchema_RMTest, AreaChainsDeeperThanTheNestingBoundFailTheirObjectOnly)
+{
+  const std::size_t aDepths[] = {100, 1000};
+  for (const std::size_t aDepth : aDepths) {
+    SCOPED_TRACE(aDepth);
+    NXRM_OMPartitionWriter aWriter = Partition(46, 3, 0);
+    NXRM_OMRecordWriter aFiller = aWriter.Record(), aDeep = aWriter.Record(), aLast = aWriter.Record();
+    WriteEntityPart(aFiller, -1);
+    WriteEntityPart(aLast, -1);
+    aDeep.Int16(0).Int16(0).Index(-1).Int16(OptPointer).Int16(-1).Index(0);
+    for (std::size_t i = 0; i < aDepth; ++i) {
+      aDeep.Int16(IntArea);
+    }
+    aDeep.Int16(-1);
+    for (std::size_t i = 0; i < aDepth; ++i) {
+      aDeep.Int32(static_cast<std::int32_t>(i)).Byte(0);
+    }
+    aDeep.Int16(1).Int16(2).Int16(3).Int16(4);
+    aWriter.objects = {aFiller.Data(), aDeep.Data(), aLast.Data()};
+    Base_LogCapture aLog(4);
+    const auto aParser = Parse(aWriter);
+    const bool isTooDeep = aDepth > static_cast<std::size_t>(NXRM_ParserContext::THE_MAX_NESTING);
+    EXPECT_EQ(isTooDeep ? 1u : 0u, aParser->NbFailedObjects());
+    EXPECT_EQ(0u, aParser->NbUnreadTails());
+    const auto* anEntity = Object<NXSchema_RM_RMEntity>(*aParser, 1);
+    ASSERT_TRUE(anEntity);
+    EXPECT_EQ(isTooDeep, !FindRecordArea(*anEntity, 0));
+    EXPECT_TRUE(Object<NXSchema_RM_RMEntity>(*aParser, 2));
+  }
 }
 
 } // namespace

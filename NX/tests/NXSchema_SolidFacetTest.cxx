@@ -1,10 +1,14 @@
 // Solid topology, SO records and facet bodies: the stored layout of each version form, read from partitions
 // of our own writer with the class names real files carry.
 #include "NXRM_OMPartitionWriter.hxx"
+#include "NXTest_PartFile.hxx"
 
 #include <NXBase_EntityVisitor.hxx>
 #include <NXBase_HiddenTexts.hxx>
+#include <NXRM_DriverKey.hxx>
 #include <NXRM_OMParser.hxx>
+#include <NXRM_PartitionDirectory.hxx>
+#include <NXRM_Storage.hxx>
 #include <NXSchema_FacetJTJT_FacetJTBody.hxx>
 #include <NXSchema_FacetJTJT_FacetJTBodyLOD.hxx>
 #include <NXSchema_Meta_Oset.hxx>
@@ -15,9 +19,13 @@
 
 #include <telva/Base_LogCapture.hxx>
 
+#include <boost/filesystem.hpp>
+
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 using namespace telva;
@@ -252,6 +260,58 @@ TEST(NXSchema_SolidFacetTest, FacetBodyLayoutsByVersion)
         EXPECT_EQ(i == 1, aLOD->useFirstLevelColors);
       }
     }
+  }
+}
+
+TEST(NXSchema_SolidFacetTest, EverySampleObjectOfTheseClassesIsReadToItsEnd)
+{
+  const std::string aSamples = NXTest_SamplesDir();
+  if (aSamples.empty()) {
+    GTEST_SKIP() << "samples folder not found";
+  }
+  // The top-level objects of the occurrence, solid-topology and facet classes, NX 1953's newer versions
+  // included: each is created and read exactly to its end.
+  const std::set<std::string> THE_CLASSES = {
+    NXBase_HiddenTexts::OCC_Part,        NXBase_HiddenTexts::OCC_Instance,     NXBase_HiddenTexts::OCC_BasicInstance,
+    NXBase_HiddenTexts::OCC_PartOccurrence, NXBase_HiddenTexts::OCC_EntityOccurrence, NXBase_HiddenTexts::Solid_Body,
+    NXBase_HiddenTexts::Solid_Face,      NXBase_HiddenTexts::Solid_Edge,       NXBase_HiddenTexts::FacetJT_Body,
+    NXBase_HiddenTexts::SO_Parms};
+  std::map<std::string, std::size_t> aCreated;
+  for (boost::filesystem::recursive_directory_iterator anIt(aSamples), anEnd; anIt != anEnd; ++anIt) {
+    if (anIt->path().extension() != ".prt") {
+      continue;
+    }
+    SCOPED_TRACE(anIt->path().string());
+    const std::unique_ptr<NXRM_Storage> aStorage = OpenStorage(Base_UTF16String(anIt->path().string()));
+    ASSERT_TRUE(aStorage);
+    const std::unique_ptr<PartitionDirectory> aDirectory = ReadPartitionDirectory(*aStorage);
+    for (const auto& anEntry : aDirectory->partitionBytes) {
+      if (!IsOMPartitionType(aDirectory->TypeOf(anEntry.first))) {
+        continue;
+      }
+      Base_LogCapture aQuiet;
+      NXRM_OMParser aParser(0, aDirectory->TypeOf(anEntry.first));
+      Base_ByteView aView = anEntry.second;
+      aParser.Parse(aView);
+      const auto& aClasses = aParser.Layout()->classes;
+      for (std::size_t i = 0; i < aClasses.size(); ++i) {
+        const std::string aName = StripClassPrefix(aClasses[i].name).c_str();
+        if (THE_CLASSES.count(aName) == 0) {
+          continue;
+        }
+        const NXRM_OMParser::ClassTally& aTally = aParser.ClassTallies()[i];
+        EXPECT_EQ(aClasses[i].objectCounter, aTally.created) << aName << " " << aClasses[i].version;
+        EXPECT_EQ(0u, aTally.failed) << aName << " " << aClasses[i].version;
+        EXPECT_EQ(0u, aTally.unreadTails) << aName << " " << aClasses[i].version;
+        aCreated[aName] += aTally.created;
+      }
+    }
+  }
+  // The samples hold objects of every class above but two: their instances are all basic instances, and no
+  // SO record is a top-level object.
+  for (const std::string& aName : THE_CLASSES) {
+    const bool anAbsent = aName == NXBase_HiddenTexts::SO_Parms || aName == NXBase_HiddenTexts::OCC_Instance;
+    EXPECT_EQ(!anAbsent, aCreated[aName] > 0) << aName;
   }
 }
 

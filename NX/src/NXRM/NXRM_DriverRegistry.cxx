@@ -218,32 +218,27 @@ constexpr NXRM_DriverRegistry::NewerRow Newer(const char* theSchemaClass, const 
   return NXRM_DriverRegistry::NewerRow{theSchemaClass, theNXName, theVersion, N, theRelease, &MakeDriver<T, N>};
 }
 
-// Versions of newer releases, each measured on that release's files (see NXRM_NewerVersionsTest).
+// Versions of newer releases, each seen read exactly to its end in every object of that release's sample files
+// that holds it. A version whose holders no driver reads yet joins once it can be measured.
 constexpr NXRM_DriverRegistry::NewerRow THE_NEWER_TABLE[] = {
   Newer<NXSchema_RMComplex_ATTDIS, 7>("NXSchema_RMComplex_ATTDIS", Names::RMComplex_ATTDIS, 9, "NX 1953"),
-  Newer<NXSchema_RMComplex_BBOXVL, 7>("NXSchema_RMComplex_BBOXVL", Names::RMComplex_BBOXVL, 9, "NX 1953"),
   Newer<NXSchema_RMComplex_CLRDEF, 7>("NXSchema_RMComplex_CLRDEF", Names::RMComplex_CLRDEF, 9, "NX 1953"),
-  Newer<NXSchema_RMComplex_NAMREC, 7>("NXSchema_RMComplex_NAMREC", Names::RMComplex_NAMREC, 9, "NX 1953"),
   Newer<NXSchema_RM_RMComplexRecord, 46>("NXSchema_RM_RMComplexRecord", Names::RM_ComplexRecord, 47, "NX 1953"),
   Newer<NXSchema_RM_RMComplexRecordArea, 46>("NXSchema_RM_RMComplexRecordArea", Names::RM_ComplexRecordArea, 47,
                                              "NX 1953"),
   Newer<NXSchema_RM_RMDisplayableEntity, 46>("NXSchema_RM_RMDisplayableEntity", Names::RM_DisplayableEntity, 47,
                                              "NX 1953"),
-  Newer<NXSchema_RM_RMDoubleRecordArea, 46>("NXSchema_RM_RMDoubleRecordArea", Names::RM_DoubleRecordArea, 47,
-                                            "NX 1953"),
   Newer<NXSchema_RM_RMEntity, 46>("NXSchema_RM_RMEntity", Names::RM_Entity, 47, "NX 1953"),
   Newer<NXSchema_RM_RMIntRecordArea, 46>("NXSchema_RM_RMIntRecordArea", Names::RM_IntRecordArea, 47, "NX 1953"),
-  Newer<NXSchema_RM_RMLinkRecordArea, 46>("NXSchema_RM_RMLinkRecordArea", Names::RM_LinkRecordArea, 47, "NX 1953"),
   Newer<NXSchema_RM_RMOneComplexRecordArea, 46>("NXSchema_RM_RMOneComplexRecordArea", Names::RM_OneComplexRecordArea,
                                                 47, "NX 1953"),
+  Newer<NXSchema_RM_RMDoubleRecordArea, 46>("NXSchema_RM_RMDoubleRecordArea", Names::RM_DoubleRecordArea, 47,
+                                            "NX 1953"),
   Newer<NXSchema_RM_RMOneIntRecordArea, 46>("NXSchema_RM_RMOneIntRecordArea", Names::RM_OneIntRecordArea, 47,
                                             "NX 1953"),
   Newer<NXSchema_RM_RMOneLinkRecordArea, 46>("NXSchema_RM_RMOneLinkRecordArea", Names::RM_OneLinkRecordArea, 47,
                                              "NX 1953"),
   Newer<NXSchema_RM_RMRecordArea, 46>("NXSchema_RM_RMRecordArea", Names::RM_RecordArea, 47, "NX 1953"),
-  Newer<NXSchema_RM_RMStringRecordArea, 46>("NXSchema_RM_RMStringRecordArea", Names::RM_StringRecordArea, 47,
-                                            "NX 1953"),
-  Newer<NXSchema_RMComplex_RSINST, 7>("NXSchema_RMComplex_RSINST", Names::RMComplex_RSINST, 9, "NX 1953"),
   Newer<NXSchema_SolidTopol_SolidBody, 21>("NXSchema_SolidTopol_SolidBody", Names::Solid_Body, 23, "NX 1953"),
   Newer<NXSchema_SolidTopol_SolidEdge, 21>("NXSchema_SolidTopol_SolidEdge", Names::Solid_Edge, 23, "NX 1953"),
   Newer<NXSchema_SolidTopol_SolidFace, 21>("NXSchema_SolidTopol_SolidFace", Names::Solid_Face, 23, "NX 1953"),

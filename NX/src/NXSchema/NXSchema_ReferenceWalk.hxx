@@ -1,6 +1,8 @@
 #ifndef _NXSchema_ReferenceWalk_HeaderFile
 #define _NXSchema_ReferenceWalk_HeaderFile
 
+#include <NXRM_ParserContext.hxx>
+
 namespace telva {
 namespace internal {
 
@@ -16,7 +18,8 @@ class NXSchema_BaseEntity;
 class NXSchema_ReferenceWalk
 {
 public:
-  static constexpr int THE_MAX_DEPTH = 256;
+  //! The parser's bound on nesting: a walk goes no deeper through references than a read through sub-objects.
+  static constexpr int THE_MAX_DEPTH = NXRM_ParserContext::THE_MAX_NESTING;
   static constexpr long THE_MAX_FOLLOWS = 1L << 20;
 
   //! Accept of theTarget unless it is null, already on the walk's reference path, too deep, or refused by the
