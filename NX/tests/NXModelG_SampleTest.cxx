@@ -23,7 +23,7 @@ namespace {
 
 struct Counts
 {
-  std::set<const void*> Assemblies, Parts, BRepParts, PolyParts;
+  std::set<const void*> Assemblies, Parts, BRepParts, PolyParts, WithBodies;
   std::size_t Instances = 0;
   std::vector<ModelData_Instance> TopInstances;
 
@@ -31,6 +31,9 @@ struct Counts
   {
     if (const auto aPart = ModelData_Part::Cast(theElement); !aPart.IsNull()) {
       if (Parts.insert(aPart.Impl()).second) {
+        if (!aPart.BRepRepresentation().IsNull()) {
+          WithBodies.insert(aPart.Impl());
+        }
         if (!aPart.BRepRepresentation().IsNull() && !aPart.BRepRepresentation().Get().empty()) {
           BRepParts.insert(aPart.Impl());
         }
@@ -83,7 +86,8 @@ TEST(NXModelG_SampleTest, EverySampleGivesADocument)
     std::cout << "sample " << anIt->path().lexically_relative(aSamples).string()
               << ": assemblies=" << aCounts.Assemblies.size() << " instances=" << aCounts.Instances
               << " parts=" << aCounts.Parts.size() << " brep-parts=" << aCounts.BRepParts.size()
-              << " poly-parts=" << aCounts.PolyParts.size() << "\n";
+              << " poly-parts=" << aCounts.PolyParts.size() << " parts-with-selected-bodies=" << aCounts.WithBodies.size()
+              << "\n";
     // Real Parasolid and JT data read as no model here: parts are named and placed, without geometry.
     EXPECT_EQ(aCounts.BRepParts.size() + aCounts.PolyParts.size(), 0u);
     EXPECT_EQ(aDocument.NumberOfRoots(), 1u);
