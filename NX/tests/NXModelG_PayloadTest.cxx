@@ -1,11 +1,9 @@
 // Stand-in Parasolid and JT payloads written into real NX containers by the fixture writer, read back by the
 // reader and handed to the Parasolid and JT readers the way the providers hand them over: plain and compressed
 // Parasolid blocks, trailing JT records, and real Parasolid and JT bytes taken from the samples.
-#include "NXRM_OMPartitionWriter.hxx"
 #include "NXTest_PartFile.hxx"
 
 #include <NXBase_BlockStream.hxx>
-#include <NXBase_HiddenTexts.hxx>
 #include <NXBase_Model.hxx>
 #include <NXBase_ParasolidPartition.hxx>
 #include <NXImpl_Reader.hxx>
@@ -46,84 +44,6 @@ std::size_t bodies(const ParaBase_Model& theModel)
   return aCount;
 }
 
-std::string stored(const char* theName)
-{
-  return std::string(NXBase_HiddenTexts::ClassPrefix) + theName;
-}
-
-//! An object-model partition whose class table starts with the record-manager chain at version 40; object 0
-//! (which the object table drops) is a versioned object.
-NXRM_OMPartitionWriter chainWriter()
-{
-  NXRM_OMPartitionWriter aWriter;
-  aWriter.AddClass(stored(NXBase_HiddenTexts::Meta_VersionedObject), 1, -1, 1);
-  aWriter.AddClass(stored(NXBase_HiddenTexts::RM_Entity), 40, 0, 0, "UGS::RM");
-  aWriter.AddClass(stored(NXBase_HiddenTexts::RM_DisplayableEntity), 40, 1, 0, "UGS::RM");
-  NXRM_OMRecordWriter aFirst = aWriter.Record();
-  aFirst.Int16(0).Int16(0);
-  aWriter.objects.push_back(aFirst.Data());
-  return aWriter;
-}
-
-std::string payload(NXRM_OMPartitionWriter& theWriter)
-{
-  const std::vector<std::uint8_t> aBytes = theWriter.Write();
-  return std::string(aBytes.begin(), aBytes.end());
-}
-
-//! The data partition of a part: one solid body in Parasolid partition 10 whose body number is theBodyId.
-std::string dataPartition(std::int32_t theBodyId)
-{
-  NXRM_OMPartitionWriter aWriter = chainWriter();
-  const std::int16_t aSub = aWriter.AddClass(stored(NXBase_HiddenTexts::SubObjectClass), 1, -1, 0, "UGS::OM::Sub");
-  const std::int16_t aTopol = aWriter.AddClass(stored(NXBase_HiddenTexts::Solid_Topol), 21, 2, 0, "UGS::Solid");
-  const std::int16_t anOset = aWriter.AddClass(stored(NXBase_HiddenTexts::Meta_Oset), 1, aSub, 0);
-  aWriter.AddClass(stored(NXBase_HiddenTexts::Solid_Body), 21, aTopol, 1, "UGS::Solid");
-  NXRM_OMRecordWriter aBody = aWriter.Record();
-  aBody.Int16(1).Int16(2).Index(-1).Int16(-1).Int16(3).Int16(4).Int16(5).Int16(6); // versioned, entity parts
-  aBody.Int32(0).Int16(0).Int16(1);                    // shown, colour 0, layer 1
-  aBody.Int32(10).Int32(99).Int16(0).Int16(0);         // Parasolid partition 10, entity 99
-  aBody.Int16(anOset).Byte(1).Int32(1).Index(1).Int32(0).Int32(0); // topology set: the body alone
-  aBody.Int16(-1).Int16(-1).Int32(theBodyId).Byte(0);  // body number
-  aWriter.objects.push_back(aBody.Data());
-  aWriter.persistentIds = {1, 2};
-  return payload(aWriter);
-}
-
-//! The structure partition of a single part: the part and its root occurrence.
-std::string structurePartition()
-{
-  NXRM_OMPartitionWriter aWriter = chainWriter();
-  aWriter.AddClass(stored(NXBase_HiddenTexts::OCC_Part), 100, 0, 1, "UGS::OCC");
-  aWriter.AddClass(stored(NXBase_HiddenTexts::OCC_PartOccurrence), 100, 2, 1, "UGS::OCC");
-  NXRM_OMRecordWriter aPart = aWriter.Record();
-  aPart.Int16(5).Int16(7);                      // versioned-object part
-  aPart.Index(-1).Index(2);                     // firstInstance, rootOccurrence
-  aPart.Byte(0).Index(-1).Index(-1).Byte(0).Byte(0).TaggedText("part");
-  for (int i = 0; i < 4; ++i) {
-    aPart.Index(-1);
-  }
-  aPart.Byte(0).Byte(0).Index(-1).Byte(0);
-  for (int i = 0; i < 5; ++i) {
-    aPart.Index(-1);
-  }
-  aPart.Byte(0).Byte(0).Index(-1).Byte(0).Index(-1).Index(-1).Byte(0);
-  aPart.Index(-1).Index(-1);                    // link7, link8
-  aPart.Int16(-1).Index(0).Int32(0).Byte(0);
-  NXRM_OMRecordWriter anOccurrence = aWriter.Record();
-  anOccurrence.Int16(1).Int16(2).Index(-1).Int16(-1).Int16(3).Int16(4).Int16(5).Int16(6);
-  anOccurrence.Int32(0).Int16(0).Int16(1);
-  for (int i = 0; i < 16; ++i) {
-    anOccurrence.Double(i % 5 == 0 ? 1.0 : 0.0);
-  }
-  anOccurrence.Index(-1).Index(-1).Byte(0).Index(-1).Index(-1).Byte(0).Index(-1).Index(-1);
-  anOccurrence.Index(0).Index(0).Index(0).Int32(0).Index(0).Int16(0).Byte(0).Byte(0);
-  aWriter.objects.push_back(aPart.Data());
-  aWriter.objects.push_back(anOccurrence.Data());
-  aWriter.persistentIds = {1, 2, 3};
-  return payload(aWriter);
-}
-
 } // namespace
 
 TEST(NXModelG_PayloadTest, APartFileBecomesADocumentWithItsSolid)
@@ -132,13 +52,7 @@ TEST(NXModelG_PayloadTest, APartFileBecomesADocumentWithItsSolid)
   for (const bool aCompound : {true, false}) {
     for (const bool aCompressed : {false, true}) {
       SCOPED_TRACE(std::string(aCompound ? "compound file" : "stream directory") + (aCompressed ? ", compressed" : ""));
-      NXTest_PartFile aFile = NXTest_PartFile::Part();
-      aFile.VersionIndex = aCompound ? 52 : 54;
-      aFile.Partitions[0].Bytes = dataPartition(2);
-      aFile.Partitions[1].Bytes = structurePartition();
-      const std::string aParasolid = NXTest_PartFile::StandInParasolid({1, 2});
-      aFile.Partitions[2].Bytes = aCompressed ? NXTest_PartFile::CompressedParasolidBlock(aParasolid)
-                                              : NXTest_PartFile::ParasolidBlock(aParasolid);
+      const NXTest_PartFile aFile = NXTest_PartFile::SolidPart(aCompound ? 52 : 54, 2, {1, 2}, aCompressed);
       NXTest_TempDir aDir;
       const std::string aPath = aDir.Write("bracket.prt", aCompound ? aFile.WriteCompound() : aFile.WriteStreamDirectory());
       NXImpl_Reader aReader;

@@ -54,6 +54,11 @@ public:
   //! structure table names theMembers (each twice, kinds "O" and "R", as real assemblies do).
   static NXTest_PartFile Part(const std::vector<std::string>& theMembers = {});
 
+  //! A single part with one solid body numbered theBodyId (colour 0, layer 1) in Parasolid partition 10, which
+  //! holds our stand-in Parasolid data of box bodies theParasolidBodies, plain or compressed.
+  static NXTest_PartFile SolidPart(std::int16_t theVersionIndex, std::int32_t theBodyId,
+                                   const std::vector<int>& theParasolidBodies, bool theCompressed);
+
   //! An object-model partition holding one hashed set whose set value is theType.
   static std::string ObjectModelPayload(std::int32_t theType);
   //! A version header of 540 bytes whose first two bytes hold 269 (the skipped words of the directory).
