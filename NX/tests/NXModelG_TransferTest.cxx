@@ -236,3 +236,27 @@ TEST(NXModelG_TransferTest, DeepStructureEndsWithAMessage)
   ASSERT_FALSE(aRecords.empty());
   EXPECT_NE(aRecords.back().Text.ToUTF8().find(std::string(NXBase_HiddenTexts::DeepAssemblyMessage)), std::string::npos);
 }
+
+TEST(NXModelG_TransferTest, APlacementThatIsNoRigidMotionKeepsTheIdentity)
+{
+  // Found by fuzzing: a matrix that Open CASCADE refuses failed the whole transfer.
+  const double aMatrices[][9] = {{1e200, 0, 0, 0, 1e200, 0, 0, 0, 1e200}, {0, 0, 0, 0, 1, 0, 0, 0, 1}};
+  for (const auto& aMatrix : aMatrices) {
+    NXModelG_TestFile anAsm("asm");
+    auto aLeaf = member("leaf");
+    auto* anInstance = anAsm.AddInstance(anAsm.AddExternal(anAsm.AddRecord("leaf.prt"), partId(*aLeaf)), "i", 0, {5, 6, 7});
+    for (int i = 0; i < 3; ++i) {
+      for (int k = 0; k < 3; ++k) {
+        anInstance->transform[4 * i + k] = aMatrix[3 * i + k];
+      }
+    }
+    anAsm.AddOccurrence(anAsm.Root, anAsm.IdOf(anInstance));
+    Base_LogCapture aLog;
+    const ModelData_Model aDocument = transfer(NXModelG_MakeSet(anAsm, {aLeaf.get()}));
+    const Summary aSummary(aDocument);
+    ASSERT_EQ(aSummary.Instances.size(), 1u);
+    EXPECT_EQ(aSummary.Parts.size(), 1u);
+    EXPECT_EQ(aSummary.Instances[0].Trsf().Form(), gp_Identity);
+    EXPECT_EQ(aLog.Count(4), 1u);
+  }
+}
