@@ -132,3 +132,36 @@ TEST(NXRM_DriverRegistryTest, MissingSuperclassWarning)
 }
 
 } // namespace
+
+namespace {
+
+TEST(NXRM_DriverRegistryTest, NewerVersionsAreReadByTheHighestListedDriver)
+{
+  std::size_t aRows = 0;
+  const NXRM_DriverRegistry::TableRow* aTable = NXRM_DriverRegistry::KeyTable(aRows);
+  std::size_t aNewerRows = 0;
+  const NXRM_DriverRegistry::NewerRow* aNewer = NXRM_DriverRegistry::NewerTable(aNewerRows);
+  ASSERT_GT(aNewerRows, 0u);
+  std::set<std::string> aKeys;
+  for (std::size_t i = 0; i < aNewerRows; ++i) {
+    const NXRM_DriverRegistry::NewerRow& aRow = aNewer[i];
+    SCOPED_TRACE(aRow.SchemaClass);
+    const NXRM_DriverRegistry::TableRow* aListed = nullptr;
+    for (std::size_t j = 0; j < aRows; ++j) {
+      if (std::string(aTable[j].NXName) == aRow.NXName) {
+        aListed = &aTable[j];
+      }
+    }
+    ASSERT_TRUE(aListed);
+    EXPECT_STREQ(aListed->SchemaClass, aRow.SchemaClass);
+    ASSERT_TRUE(aListed->AddDrivers);
+    const int aHighest = std::max(aListed->Versions[0].Last, aListed->Versions[1].Last);
+    EXPECT_EQ(aHighest, aRow.DriverVersion);
+    EXPECT_GT(aRow.Version, aHighest);
+    EXPECT_STRNE("", aRow.Release);
+    EXPECT_TRUE(aKeys.insert(MakeRegistryKey(aRow.NXName, aRow.Version).c_str()).second);
+    EXPECT_TRUE(GetDriverRegistry().Find(MakeRegistryKey(aRow.NXName, aRow.Version)));
+  }
+}
+
+} // namespace

@@ -427,4 +427,29 @@ TEST(NXSchema_RMTest, AreaChainsDeeperThanTheNestingBoundFailTheirObjectOnly)
   }
 }
 
+TEST(NXSchema_RMTest, LongAreaChainsAreReleasedWithoutDeepRecursion)
+{
+  // A destructor that released the next area recursively would exhaust the stack on a long chain.
+  boost::intrusive_ptr<NXSchema_RM_RMRecordArea> aFirst(new NXSchema_RM_RMIntRecordArea());
+  NXSchema_RM_RMRecordArea* aLast = aFirst.get();
+  boost::intrusive_ptr<NXSchema_Meta_SubObject> aKept;
+  for (int i = 0; i < 1000000; ++i) {
+    auto* anArea = new NXSchema_RM_RMOneLinkRecordArea();
+    aLast->nextArea = anArea;
+    aLast = anArea;
+    if (i == 999995) {
+      aKept = anArea; // held elsewhere too: it and the areas after it survive
+    }
+  }
+  aFirst.reset();
+  ASSERT_TRUE(aKept);
+  EXPECT_EQ(1, aKept->RefCount());
+  std::size_t aRest = 0;
+  for (auto* anArea = dynamic_cast<NXSchema_RM_RMRecordArea*>(aKept.get()); anArea;
+       anArea = dynamic_cast<NXSchema_RM_RMRecordArea*>(anArea->nextArea.get())) {
+    ++aRest;
+  }
+  EXPECT_EQ(5u, aRest);
+}
+
 } // namespace
