@@ -43,9 +43,6 @@ public:
   //! whose geometry fails to build, adds nothing and does not stop the others.
   void Feed(ModelData_BRepRepresentation& theRepresentation, Base_ProgressStatus& theStatus) const override;
 
-  //! Number of Parasolid partitions read so far (each is read once per provider).
-  std::size_t NumberOfPartitionReads() const { return myParasolidModels.size(); }
-
 private:
   void FeedBody(const BodyEntry& theEntry, ModelData_BRepRepresentation& theRepresentation,
                 AppearanceList& theAppearances, Base_ProgressStatus& theStatus) const;
@@ -54,6 +51,7 @@ private:
   std::shared_ptr<NXBase_Model> myModel;
   std::shared_ptr<NXModelG_ColorProvider> myColorProvider;
   std::shared_ptr<NXModelG_OverrideSet> myOverrideSet;
+  //! What each partition read gave (null for a failed read), so that bodies sharing a partition read it once.
   mutable std::unordered_map<const NXBase_ParasolidPartition*, std::shared_ptr<ParaBase_Model>> myParasolidModels;
 };
 
