@@ -235,7 +235,9 @@ TEST(NXModelG_GeometryTest, ForeignOrDamagedPayloadsGiveNoGeometryWithoutFailing
 {
   NXModelG_TestFile aFile("single");
   const std::string aRealParasolid = std::string("PS\0\0\0\x3a", 6) + "TRANSMIT FILE";
-  auto* aForeign = aFile.AddBody(aFile.AddParasolid(aRealParasolid), 1);
+  const std::uint32_t aForeignPartition = aFile.AddParasolid(aRealParasolid);
+  auto* aForeign = aFile.AddBody(aForeignPartition, 1);
+  aFile.AddBody(aForeignPartition, 4); // a second body of that partition: the partition is read once
   aFile.AddFacetBody(aForeign, {{0, {}}}, std::string("Version 9.5 JT \n\0\0\0\x01", 20));
   // A block descriptor that points past its partition: the stream cannot even be opened.
   const std::uint32_t aDamaged = aFile.AddParasolid("x");
