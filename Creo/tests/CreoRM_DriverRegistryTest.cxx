@@ -7,6 +7,7 @@
 #include <CreoRM_FieldHelper.hxx>
 #include <CreoSchema_Arc.hxx>
 #include <CreoSchema_ArcZ.hxx>
+#include <CreoSchema_Body.hxx>
 #include <CreoSchema_Color.hxx>
 #include <CreoSchema_Cone.hxx>
 #include <CreoSchema_Conic.hxx>
@@ -92,11 +93,11 @@ TEST(CreoRM_DriverRegistry, EveryKeyCreatesItsEntityClassAndNothingElseHasADrive
     {"pgl_segment", Class<CreoSchema_PglSegment>()}, {"color_tab", Class<CreoSchema_Color>()},
     {"element_colors", Class<CreoSchema_ElementColor>()}, {"Sld_BasicData", Class<CreoSchema_SolidBasicData>()},
     {"Sld_BasBasData", Class<CreoSchema_SolidBasBasData>()}, {"unit_arr", Class<CreoSchema_Unit>()},
-    {"members", Class<CreoSchema_Member>()}};
-  ASSERT_EQ(38u, aKeys.size());
+    {"members", Class<CreoSchema_Member>()}, {"body_array", Class<CreoSchema_Body>()}};
+  ASSERT_EQ(39u, aKeys.size());
   CreoRM_DriverRegistry aRegistry;
   BuildEntityDriverRegistry(aRegistry);
-  EXPECT_EQ(38u, aRegistry.size());
+  EXPECT_EQ(39u, aRegistry.size());
   for (const auto& aKey : aKeys) {
     const auto aDriver = FindDriver(std::string(aKey.first));
     ASSERT_TRUE(aDriver) << aKey.first;

@@ -5,6 +5,7 @@
 #include <CreoBase_Model.hxx>
 #include <CreoRM_FillContext.hxx>
 #include <CreoRM_ModelBuilder.hxx>
+#include <CreoSchema_Body.hxx>
 #include <CreoSchema_Color.hxx>
 #include <CreoSchema_CompoundEntity.hxx>
 #include <CreoSchema_Contour.hxx>
@@ -19,6 +20,8 @@
 #include <CreoSchema_Unit.hxx>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 using namespace creotest;
 
@@ -76,6 +79,36 @@ TEST(CreoRM_ModelBuild, ReferencesResolveForwardAndBackwardAcrossSections)
   EXPECT_EQ(0u, UnresolvedCount(*aModel));
 }
 
+TEST(CreoRM_ModelBuild, BodiesComeInFileOrderAndNameTheirFirstFaceInAnySection)
+{
+  Sections aSections;
+  aSections.Add(Ent("VisibGeom", Arr("srf_array", Ent("", Int("geom_id", 43), Int("next_geom_ptr", 53))),
+                    Arr("body_array",
+                        Ent("", Int("body_id", -5778), Int("type", 98), Int("first_geom_ptr", 43),
+                            Int("first_hybrid_body_ptr", 0)),
+                        Ent("", Int("body_id", -5779), Int("first_geom_ptr", 53)),
+                        Ent("", Int("body_id", -5780), Int("first_geom_ptr", 0)),
+                        Ent("", Int("body_id", -5781), Int("first_geom_ptr", 77)))));
+  // The second body's face lives in the datum section only.
+  aSections.Add(Ent("ActDatums", Ent("Sld_ActDatums", Arr("srf_array", Ent("", Int("geom_id", 53))))));
+  const auto aModel = Build(aSections);
+
+  auto* aFirst = At<CreoSchema_Surface>(*aModel, 43);
+  auto* aSecond = At<CreoSchema_Surface>(*aModel, 53);
+  ASSERT_TRUE(aFirst && aSecond);
+  EXPECT_EQ(aSecond, aFirst->next_geom_ptr);
+  const CreoBase_Model::BodyList& aBodies = aModel->Bodies();
+  ASSERT_EQ(4u, aBodies.size());
+  const std::vector<std::pair<int, CreoSchema_Surface*>> anExpected = {
+    {-5778, aFirst}, {-5779, aSecond}, {-5780, nullptr}, {-5781, nullptr}};
+  for (std::size_t i = 0; i < anExpected.size(); ++i) {
+    EXPECT_EQ(anExpected[i].first, aBodies[i]->body_id) << i;
+    EXPECT_EQ(anExpected[i].second, aBodies[i]->first_geom_ptr) << i;
+    EXPECT_EQ(aBodies[i], aModel->UnnumberedEntities()[i].get()) << "a body is also an entity without an id";
+  }
+  EXPECT_EQ(1u, aModel->UnresolvedReferences().at("first_geom_ptr")) << "id 0 names no face and is not counted";
+}
+
 TEST(CreoRM_ModelBuild, EntitiesSharingAnIdFormOneCompoundInFileOrder)
 {
   Sections aSections;
@@ -101,6 +134,45 @@ TEST(CreoRM_ModelBuild, EntitiesSharingAnIdFormOneCompoundInFileOrder)
   EXPECT_EQ(nullptr, ResolveEntityReference<CreoSchema_Edge>(aContext, 7));
   EXPECT_EQ(nullptr, At<CreoSchema_Edge>(*aModel, 3)->next_crv_hdr_ptr[0]);
   EXPECT_EQ(1u, aModel->UnresolvedReferences().at("next_crv_hdr_ptr[0]"));
+}
+
+TEST(CreoRM_ModelBuild, ManyReferencesToOneSharedIdTakeLinearTime)
+{
+  // Every edge shares id 7 with the others and names the face that also has it, which comes last in the
+  // group: walking the group per reference took quadratic time.
+  const int aCount = 30000;
+  std::vector<EntityPtr> anEdges;
+  for (int i = 0; i < aCount; ++i) {
+    anEdges.push_back(Ent("", Int("crv_id", 7), Int("crv_hdr_geom_ptr[0]", 7), Int("next_crv_hdr_ptr[0]", 7)));
+  }
+  Sections aSections;
+  aSections.Add(Ent("VisibGeom", ArrOf("crv_array", anEdges), Arr("srf_array", Ent("", Int("geom_id", 7)))));
+  const auto aStart = std::chrono::steady_clock::now();
+  const auto aModel = Build(aSections);
+  const double aSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - aStart).count();
+
+  auto* aGroup = At<CreoSchema_CompoundEntity>(*aModel, 7);
+  ASSERT_TRUE(aGroup);
+  ASSERT_EQ(std::size_t(aCount) + 1, aGroup->Children().size());
+  auto* aFace = dynamic_cast<CreoSchema_Surface*>(aGroup->Children().back().get());
+  auto* aFirstEdge = dynamic_cast<CreoSchema_Edge*>(aGroup->Children().front().get());
+  ASSERT_TRUE(aFace && aFirstEdge);
+  for (const auto& aChild : aGroup->Children()) {
+    if (const auto* anEdge = dynamic_cast<const CreoSchema_Edge*>(aChild.get())) {
+      ASSERT_EQ(aFace, anEdge->crv_hdr_geom_ptr[0]);
+      ASSERT_EQ(aFirstEdge, anEdge->next_crv_hdr_ptr[0]);
+    }
+  }
+  EXPECT_LT(aSeconds, 4.0) << "a quadratic walk takes far longer";
+
+  // The remembered member follows later additions.
+  const boost::intrusive_ptr<CreoSchema_CompoundEntity> aSmall(new CreoSchema_CompoundEntity());
+  aSmall->Add(boost::intrusive_ptr<CreoSchema_Entity>(new CreoSchema_Edge()));
+  EXPECT_EQ(nullptr, aSmall->FirstMemberOf<CreoSchema_Surface>());
+  const boost::intrusive_ptr<CreoSchema_Surface> aLate(new CreoSchema_Surface());
+  aSmall->Add(aLate);
+  EXPECT_EQ(aLate.get(), aSmall->FirstMemberOf<CreoSchema_Surface>());
+  EXPECT_EQ(aSmall->Children()[0].get(), aSmall->FirstMemberOf<CreoSchema_Entity>());
 }
 
 TEST(CreoRM_ModelBuild, NestedEntityWithTheOuterIdGroupsOuterFirstAndReferencesPickByClass)

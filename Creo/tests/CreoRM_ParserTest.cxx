@@ -11,6 +11,8 @@
 
 #include <boost/lexical_cast.hpp>
 
+#include <sstream>
+
 #include <gtest/gtest.h>
 
 using namespace telva;
@@ -126,6 +128,76 @@ TEST(CreoRM_Parser, DirectoryChainAndSectionSelection)
   EXPECT_TRUE(CreoRM_Parser::ReadSectionDirectory(
                 CreoRM_Parser::DirectoryView(aCutView, CreoRM_Parser::MatchHeader(aCutView)))
                 .empty());
+}
+
+TEST(CreoRM_Parser, DirectoryReservesOnlyWhatItsBytesCanHold)
+{
+  if (!CreoTest::HeapWatch::Available()) {
+    GTEST_SKIP() << "the heap is watched only under AddressSanitizer";
+  }
+  // A block of one-byte line slots over a megabyte: no slot can hold a line, so the first one is refused;
+  // before that, nothing near a record per slot may be reserved.
+  const std::size_t aRoom = 1 << 20;
+  std::ostringstream aBlock;
+  aBlock << "#UGC:2 PART 1836 1160 800 1 1 15 3400 2015480 00000000 \\\n"
+         << CreoBase_Texts::DirectoryBlockText << " 2 " << aRoom - 64 << " 1 17";
+  const Bytes aFile = aBlock.str() + Bytes(aRoom, '#');
+  CreoTest::TempDir aDir;
+  const boost::iostreams::mapped_file_source aMapped =
+    CreoRM_Parser::MapModelFile(Base_UTF16String(aDir.Write("slots.prt", aFile)));
+  const Base_ByteView aView(aMapped.data(), aMapped.size());
+  CreoTest::HeapWatch::Reset();
+  EXPECT_THROW(CreoRM_Parser::ReadSectionDirectory(CreoRM_Parser::DirectoryView(aView, CreoRM_Parser::MatchHeader(aView))),
+               CreoRD_InvalidSource);
+  EXPECT_LT(CreoTest::HeapWatch::LargestAllocation(), aFile.size() * 8);
+}
+
+TEST(CreoRM_Parser, WhatAFileMayHoldIsBoundedByItsSize)
+{
+  if (!CreoTest::HeapWatch::Available()) {
+    GTEST_SKIP() << "the heap is watched only under AddressSanitizer";
+  }
+  // Sections of empty entities, one payload byte each, which LZW packs a thousandfold: each entity takes
+  // some sixty bytes of memory. A file may decompress to 32 times its size (at least a megabyte) in
+  // all its sections together.
+  struct Case
+  {
+    const char* Name;
+    int Sections;
+    std::size_t Entities;
+    bool Reads;
+  };
+  const Case aCases[] = {{"one section of 4 million", 1, 4000000, false},
+                         {"ten sections of 600 thousand", 10, 600000, false},
+                         {"one section of 600 thousand", 1, 600000, true}};
+  const char* const aNames[] = {"VisibGeom", "NovisGeom", "Geomlists", "GeomDepen", "BasicData",
+                                "BasBasData", "BasicText", "NeuAsmSld", "NeuPrtSld", "ActDatums"};
+  CreoTest::TempDir aDir;
+  for (const Case& aCase : aCases) {
+    FileBuilder aBuilder;
+    for (int i = 0; i < aCase.Sections; ++i) {
+      const Bytes aPayload = B({0xE0, 0x00}) + "r" + '\0' + B({0x01, 0xE0, 0x00}) + "e" + '\0' + B({0xE1, 0xF7, 0x02})
+                             + Bytes(aCase.Entities, '\xE1');
+      aBuilder.Sections.push_back({aNames[i], aPayload, true, 9});
+    }
+    const Bytes aFile = aBuilder.Build();
+    EXPECT_LT(aFile.size(), 20000u) << aCase.Name;
+    const std::string aPath = aDir.Write("amplified.prt", aFile);
+    CreoTest::HeapWatch::Reset();
+    std::size_t anEntities = 0;
+    try {
+      const ParsedSections aSections =
+        CreoRM_Parser::ReadModelFile(Base_ProgressStatus(), Base_UTF16String(aPath), StandardSectionNames());
+      for (const auto& aSection : aSections.sections) {
+        anEntities += aSection.second->Children().size();
+      }
+      EXPECT_TRUE(aCase.Reads) << aCase.Name;
+    } catch (const CreoRD_InvalidSource& anError) {
+      EXPECT_FALSE(aCase.Reads) << aCase.Name << ": " << anError.what();
+    }
+    EXPECT_EQ(aCase.Reads ? aCase.Entities + 1 : 0u, anEntities) << aCase.Name;
+    EXPECT_LT(CreoTest::HeapWatch::PeakGrowth(), std::size_t(256) << 20) << aCase.Name;
+  }
 }
 
 TEST(CreoRM_Parser, MalformedFilesYieldNoModelAndOneLogLine)

@@ -127,6 +127,19 @@ EntryPtr Arr(const std::string& theName, Elements&&... theElements)
   return EntryPtr(anArray.release());
 }
 
+//! An entity array of elements made at run time, named as Arr names them.
+inline EntryPtr ArrOf(const std::string& theName, std::vector<EntityPtr>& theElements)
+{
+  auto anArray = Named<CreoRD_EntityArrayEntry>(theName);
+  for (EntityPtr& anElement : theElements) {
+    anArray->AddChild(std::unique_ptr<CreoRD_FileEntry>(anElement.release()));
+  }
+  for (std::size_t anIndex = 0; anIndex < anArray->Children().size(); ++anIndex) {
+    anArray->Children()[anIndex].SetName(NameOf(theName + "[" + std::to_string(anIndex) + "]"));
+  }
+  return EntryPtr(anArray.release());
+}
+
 //! Decoded sections of the given kind, one section per root, named after the root.
 class Sections
 {

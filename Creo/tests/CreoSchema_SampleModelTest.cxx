@@ -6,6 +6,7 @@
 #include <CreoBase_ModelBuilder.hxx>
 #include <CreoImpl_FileKeys.hxx>
 #include <CreoRM_Parser.hxx>
+#include <CreoSchema_Body.hxx>
 #include <CreoSchema_CompoundEntity.hxx>
 #include <CreoSchema_Contour.hxx>
 #include <CreoSchema_CylindricalSplineSurface.hxx>
@@ -42,7 +43,7 @@ struct SetSummary
   std::size_t Edges = 0, EdgesWithFirstFace = 0;
   std::size_t Quilts = 0, QuiltsWithFace = 0, Segments = 0, SegmentsWithFace = 0;
   std::size_t Members = 0, MembersFound = 0, ElementColors = 0, ModelsWithLengthUnit = 0;
-  std::size_t SolidChains = 0;
+  std::size_t SolidChains = 0, Bodies = 0, BodiesWithFace = 0, BodyChains = 0, EdgesWithTwoFaces = 0;
   std::map<std::string, std::size_t> Unresolved;
 };
 
@@ -102,6 +103,7 @@ void Summarise(const CreoBase_Model& theModel, const boost::filesystem::path& th
     } else if (const auto* anEdge = dynamic_cast<const CreoSchema_Edge*>(anEntity)) {
       ++theSummary.Edges;
       theSummary.EdgesWithFirstFace += anEdge->crv_hdr_geom_ptr[0] ? 1 : 0;
+      theSummary.EdgesWithTwoFaces += anEdge->crv_hdr_geom_ptr[0] && anEdge->crv_hdr_geom_ptr[1] ? 1 : 0;
     } else if (const auto* aQuilt = dynamic_cast<const CreoSchema_Quilt*>(anEntity)) {
       ++theSummary.Quilts;
       theSummary.QuiltsWithFace += aQuilt->first_geom_ptr ? 1 : 0;
@@ -127,6 +129,15 @@ void Summarise(const CreoBase_Model& theModel, const boost::filesystem::path& th
     }
   }
   theSummary.ModelsWithLengthUnit += aLengthUnit ? 1 : 0;
+  for (const CreoSchema_Body* aBody : theModel.Bodies()) {
+    ++theSummary.Bodies;
+    theSummary.BodiesWithFace += aBody->first_geom_ptr ? 1 : 0;
+    std::set<const CreoSchema_Surface*> aSeen;
+    for (const CreoSchema_Surface* aFace = aBody->first_geom_ptr; aFace && aSeen.insert(aFace).second;
+         aFace = aFace->next_geom_ptr) {
+    }
+    theSummary.BodyChains += aSeen.size() > 1 ? 1 : 0;
+  }
   for (const auto& aField : theModel.UnresolvedReferences()) {
     theSummary.Unresolved[aField.first] += aField.second;
   }
@@ -176,6 +187,29 @@ TEST(CreoSchema_Samples, EverySampleThatDecodesBuildsAConsistentParsedModel)
   EXPECT_EQ(aSkateboard.Models, aSkateboard.ModelsWithLengthUnit);
   EXPECT_EQ((std::map<std::string, std::size_t>{{"id", 62}}), aSkateboard.Unresolved)
     << "only pgl segments name ids outside the solid's faces";
+  EXPECT_EQ(0u, aSkateboard.Bodies) << "Creo 3 files have no body list";
+
+  // Creo 7 and 8: faces of the solid live in ActDatums too, and the first face of each solid is named
+  // only by the body list. Every edge names existing faces, every face chain runs on, and each part's
+  // body starts a chain; the body of an assembly has no face.
+  struct NewerSet
+  {
+    const char* Name;
+    std::size_t Models, Bodies, BodiesWithFace, EdgesWithTwoFaces;
+  };
+  for (const NewerSet& aCase : {NewerSet{"robotic-arm-creo7", 21, 21, 17, 7152},
+                                NewerSet{"solartracker-creo8", 7, 7, 7, 2843}}) {
+    const SetSummary& aSet = aSets[aCase.Name];
+    EXPECT_EQ(aCase.Models, aSet.Models) << aCase.Name;
+    for (const char* aField : {"crv_hdr_geom_ptr[0]", "crv_hdr_geom_ptr[1]", "next_geom_ptr", "first_geom_ptr"}) {
+      EXPECT_EQ(0u, aSet.Unresolved.count(aField)) << aCase.Name << " " << aField;
+    }
+    EXPECT_EQ(aCase.EdgesWithTwoFaces, aSet.EdgesWithTwoFaces) << aCase.Name;
+    EXPECT_EQ(aCase.Bodies, aSet.Bodies) << aCase.Name;
+    EXPECT_EQ(aCase.BodiesWithFace, aSet.BodiesWithFace) << aCase.Name;
+    EXPECT_EQ(aSet.BodiesWithFace, aSet.BodyChains) << aCase.Name;
+    EXPECT_EQ(0u, aSet.SolidChains) << aCase.Name << ": the geometry lists name no first face";
+  }
 
   const SetSummary& aSkid = aSets["vahana-skid-creo3"];
   EXPECT_EQ(4u, aSkid.Models);

@@ -2,6 +2,7 @@
 #include <CreoBase_VoidEntityVisitor.hxx>
 #include <CreoSchema_Arc.hxx>
 #include <CreoSchema_ArcZ.hxx>
+#include <CreoSchema_Body.hxx>
 #include <CreoSchema_Color.hxx>
 #include <CreoSchema_CompoundEntity.hxx>
 #include <CreoSchema_Cone.hxx>
@@ -64,6 +65,7 @@ public:
   RECORD_VISIT(Arc)
   RECORD_VISIT(ArcZ)
   RECORD_VISIT(BaseArc)
+  RECORD_VISIT(Body)
   RECORD_VISIT(Color)
   RECORD_VISIT(Cone)
   RECORD_VISIT(Conic)
@@ -198,7 +200,7 @@ boost::intrusive_ptr<CreoSchema_Entity> NurbsWithPoints()
 TEST(CreoSchema_Visitor, AcceptCallsTheOperationsOfItsClassInOrder)
 {
   const std::vector<AcceptCase> aCases = {
-    SIMPLE(BaseArc), SIMPLE(Color), SIMPLE(Cone), SIMPLE(Conic), SIMPLE(Contour), SIMPLE(Cylinder), SIMPLE(Edge),
+    SIMPLE(BaseArc), SIMPLE(Body), SIMPLE(Color), SIMPLE(Cone), SIMPLE(Conic), SIMPLE(Contour), SIMPLE(Cylinder), SIMPLE(Edge),
     SIMPLE(ElementColor), SIMPLE(Geomlists), SIMPLE(Line), SIMPLE(Member), SIMPLE(NurbsSurface),
     SIMPLE(PglSegment), SIMPLE(Plane), SIMPLE(Point), SIMPLE(Quilt), SIMPLE(SharedSurfaceData),
     SIMPLE(SolidBasBasData), SIMPLE(SolidBasicData), SIMPLE(SolidGeomDepend), SIMPLE(Spline),

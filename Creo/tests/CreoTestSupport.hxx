@@ -6,9 +6,10 @@
 
 #include <CreoBase_Texts.hxx>
 
-#include <boost/algorithm/string/case_conv.hpp>
 #include <boost/filesystem.hpp>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -236,7 +237,69 @@ private:
   boost::filesystem::path myPath;
 };
 
-//! The real sample files of one folder of the shared samples, or empty when they are absent.
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*theMalloc)(const volatile void*, std::size_t),
+                                                         void (*theFree)(const volatile void*));
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+//! Watches the heap under AddressSanitizer: the largest single allocation and the highest amount held
+//! since the last Reset. Without the sanitizer nothing is watched (Available answers false).
+class HeapWatch
+{
+public:
+  static bool Available()
+  {
+#if defined(__SANITIZE_ADDRESS__)
+    static const bool anInstalled = __sanitizer_install_malloc_and_free_hooks(&OnMalloc, &OnFree) != 0;
+    return anInstalled;
+#else
+    return false;
+#endif
+  }
+
+  //! Starts a new watch from what is held now.
+  static void Reset()
+  {
+    if (Available()) {
+      Largest() = 0;
+#if defined(__SANITIZE_ADDRESS__)
+      Start() = Peak() = __sanitizer_get_current_allocated_bytes();
+#endif
+    }
+  }
+
+  static std::size_t LargestAllocation() { return Largest(); }
+  //! The highest amount held beyond what was held at Reset.
+  static std::size_t PeakGrowth() { return Peak() > Start() ? Peak() - Start() : 0; }
+
+private:
+  static std::size_t& Largest()
+  {
+    static std::size_t aValue = 0;
+    return aValue;
+  }
+  static std::size_t& Peak()
+  {
+    static std::size_t aValue = 0;
+    return aValue;
+  }
+  static std::size_t& Start()
+  {
+    static std::size_t aValue = 0;
+    return aValue;
+  }
+#if defined(__SANITIZE_ADDRESS__)
+  static void OnMalloc(const volatile void*, std::size_t theSize)
+  {
+    Largest() = std::max(Largest(), theSize);
+    Peak() = std::max(Peak(), __sanitizer_get_current_allocated_bytes());
+  }
+  static void OnFree(const volatile void*) {}
+#endif
+};
+
+//! The real Creo part and assembly files of the shared samples, or empty when they are absent.
 inline std::vector<boost::filesystem::path> SampleFiles()
 {
   std::vector<boost::filesystem::path> aFiles;
@@ -246,9 +309,10 @@ inline std::vector<boost::filesystem::path> SampleFiles()
     return aFiles;
   }
   for (boost::filesystem::recursive_directory_iterator anIter(aRoot), anEnd; anIter != anEnd; ++anIter) {
-    // The authors' STEP and STL exports lie beside the Creo files.
-    const std::string anExt = boost::algorithm::to_lower_copy(anIter->path().extension().string());
-    if (boost::filesystem::is_regular_file(anIter->path()) && anExt != ".stp" && anExt != ".stl") {
+    // Exports of the same models (STEP, STL) sit beside the Creo files.
+    const std::string aName = anIter->path().filename().string();
+    const bool aCreoName = aName.find(".prt") != std::string::npos || aName.find(".asm") != std::string::npos;
+    if (aCreoName && boost::filesystem::is_regular_file(anIter->path())) {
       aFiles.push_back(anIter->path());
     }
   }

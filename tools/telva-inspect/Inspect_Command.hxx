@@ -28,6 +28,8 @@ public:
     std::string Name;
     std::string Usage;
     Handler Run;
+    //! The usage names FILE as the first argument: main reports on standard error when it cannot be opened.
+    bool TakesFile;
   };
   static std::vector<Entry>& Registry();
 };

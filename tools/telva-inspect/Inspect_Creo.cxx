@@ -67,10 +67,13 @@ int Run(const std::vector<std::string>& theArgs, std::ostream& theOut)
         }
       }
     }
+    // One budget for the file, as the parser has.
+    CreoRD_DecodeBudget aBudget = CreoRM_Parser::FileBudget(aFile.size());
     for (const SectionRecord* aRecord : aSelected) {
       Base_LogCapture aCapture(4);
       try {
-        const std::unique_ptr<CreoRD_SingleEntityEntry> aRoot = CreoRM_Parser::DecodeSection(aView, *aRecord);
+        const std::unique_ptr<CreoRD_SingleEntityEntry> aRoot =
+          CreoRM_Parser::DecodeSection(aView, *aRecord, aBudget);
         if (aCapture.Count(4) == 0) {
           ++aDecoded;
           theOut << "decoded " << aRecord->name << " entries=" << CountEntries(*aRoot) << "\n";

@@ -25,6 +25,8 @@ int Run(const std::vector<std::string>& theArgs, std::ostream& theOut)
     aView = CreoRM_Parser::DirectoryView(aView, aHeader);
     const std::vector<SectionRecord> aRecords = CreoRM_Parser::ReadSectionDirectory(aView);
     std::size_t aDumped = 0;
+    // One budget for the file, as the parser has.
+    CreoRD_DecodeBudget aBudget = CreoRM_Parser::FileBudget(aFile.size());
     for (const SectionRecord& aRecord : aRecords) {
       if (theArgs.size() == 2 && aRecord.name.c_str() != theArgs[1]) {
         continue;
@@ -34,7 +36,7 @@ int Run(const std::vector<std::string>& theArgs, std::ostream& theOut)
         continue;
       }
       theOut << "section " << aRecord.name << "\n";
-      const std::unique_ptr<CreoRD_SingleEntityEntry> aRoot = CreoRM_Parser::DecodeSection(aView, aRecord);
+      const std::unique_ptr<CreoRD_SingleEntityEntry> aRoot = CreoRM_Parser::DecodeSection(aView, aRecord, aBudget);
       CreoRD_EntryDumper::DumpEntry(*aRoot, theOut);
       ++aDumped;
       if (theArgs.size() == 2) {

@@ -17,6 +17,7 @@
 #include <CreoSchema_PglSegment.hxx>
 #include <CreoSchema_Quilt.hxx>
 #include <CreoSchema_BaseArc.hxx>
+#include <CreoSchema_Body.hxx>
 #include <CreoSchema_Conic.hxx>
 #include <CreoSchema_CylindricalSplineSurface.hxx>
 #include <CreoSchema_FilletSurface.hxx>
@@ -74,11 +75,25 @@ TableContent CollectTable(const CreoBase_Model& theModel)
       continue;
     }
     ++aContent.Compounds;
-    std::string aSignature;
+    // Runs of one class are written once with their length ("Edge*3"): a group may hold thousands.
+    std::string aSignature, aRunClass;
+    std::size_t aRun = 0;
+    auto aCloseRun = [&]() {
+      if (aRun != 0) {
+        aSignature += (aSignature.empty() ? "" : "+") + aRunClass + (aRun > 1 ? "*" + std::to_string(aRun) : "");
+      }
+    };
     for (const auto& aChild : aGroup->Children()) {
       aContent.Entities.push_back(aChild.get());
-      aSignature += (aSignature.empty() ? "" : "+") + ClassName(*aChild);
+      const std::string aClass = ClassName(*aChild);
+      if (aClass != aRunClass) {
+        aCloseRun();
+        aRunClass = aClass;
+        aRun = 0;
+      }
+      ++aRun;
     }
+    aCloseRun();
     ++aContent.Groups[aSignature];
   }
   return aContent;
@@ -142,7 +157,7 @@ bool Bounds(const CreoSchema_Edge& theEdge, const CreoSchema_Surface* theFace)
 
 void PrintTopology(const TableContent& theContent, const CreoBase_Model& theModel, std::ostream& theOut)
 {
-  std::size_t aFaces = 0, aWithPrimitive = 0, aWithLoops = 0, aLoops = 0, aLoopsWithEdge = 0, aLoopsOfFace = 0;
+  std::size_t aFaces = 0, aWithPrimitive = 0, aWithLoops = 0, aLoops = 0, aLoopEnds = 0, aLoopsOfFace = 0;
   std::size_t anEdges = 0, aTwoFaces = 0, aOneFace = 0, aQuilts = 0, aQuiltsWithFace = 0;
   std::map<std::string, std::size_t> aPrimitives;
   std::set<const CreoSchema_Surface*> aFaceSet;
@@ -158,11 +173,13 @@ void PrintTopology(const TableContent& theContent, const CreoBase_Model& theMode
       }
       aWithLoops += aFace->contours.empty() ? 0 : 1;
       for (const auto& aLoop : aFace->contours) {
-        ++aLoops;
-        if (const CreoSchema_Edge* aFirst = aLoop->frst_cntr_crv_hdr_ptr) {
-          ++aLoopsWithEdge;
-          aLoopsOfFace += Bounds(*aFirst, aFace) ? 1 : 0;
+        // Every face ends its list with an empty entry, which is no contour.
+        if (!aLoop || !aLoop->frst_cntr_crv_hdr_ptr) {
+          ++aLoopEnds;
+          continue;
         }
+        ++aLoops;
+        aLoopsOfFace += Bounds(*aLoop->frst_cntr_crv_hdr_ptr, aFace) ? 1 : 0;
       }
     } else if (const auto* anEdge = dynamic_cast<const CreoSchema_Edge*>(anEntity)) {
       ++anEdges;
@@ -182,8 +199,8 @@ void PrintTopology(const TableContent& theContent, const CreoBase_Model& theMode
   for (const auto& aNested : anOwned.myCounts) {
     theOut << "nested " << aNested.first << " " << aNested.second << "\n";
   }
-  theOut << "loops: total=" << aLoops << " with-first-edge=" << aLoopsWithEdge << " edge-bounds-its-face="
-         << aLoopsOfFace << "\n";
+  theOut << "loops: contours=" << aLoops << " empty-ends=" << aLoopEnds << " edge-bounds-its-face=" << aLoopsOfFace
+         << "\n";
   theOut << "edges: total=" << anEdges << " two-faces=" << aTwoFaces << " one-face=" << aOneFace << "\n";
   theOut << "quilts: total=" << aQuilts << " with-first-face=" << aQuiltsWithFace << "\n";
 
@@ -196,19 +213,35 @@ void PrintTopology(const TableContent& theContent, const CreoBase_Model& theMode
   }
   theOut << "pgl-segments: total=" << aSegments << " with-face=" << aSegmentsWithFace << "\n";
 
-  // The solid's chain of faces, from the geometry lists along next_geom_ptr (at most every face once).
+  // The solid's chains of faces along next_geom_ptr, each face counted once: from the geometry lists'
+  // first face, else from each body's first face (newer files name it only there).
+  std::set<const CreoSchema_Surface*> aChained;
+  auto aWalk = [&aChained](const CreoSchema_Surface* theFirst) {
+    std::size_t aCount = 0;
+    for (const CreoSchema_Surface* aFace = theFirst; aFace && aChained.insert(aFace).second;
+         aFace = aFace->next_geom_ptr) {
+      ++aCount;
+    }
+    return aCount;
+  };
+  std::size_t aBodiesWithFace = 0, aBodyFaces = 0;
+  for (const CreoSchema_Body* aBody : theModel.Bodies()) {
+    aBodiesWithFace += aBody->first_geom_ptr ? 1 : 0;
+    aBodyFaces += aWalk(aBody->first_geom_ptr);
+  }
+  theOut << "bodies: total=" << theModel.Bodies().size() << " with-first-face=" << aBodiesWithFace << "\n";
   for (const auto& anEntity : theModel.UnnumberedEntities()) {
     const auto* aLists = dynamic_cast<const CreoSchema_Geomlists*>(anEntity.get());
     if (!aLists) {
       continue;
     }
-    std::set<const CreoSchema_Surface*> aSeen;
-    for (const CreoSchema_Surface* aFace = aLists->frst_geom_ptr; aFace && aSeen.insert(aFace).second;
-         aFace = aFace->next_geom_ptr) {
+    std::size_t aChainFaces = aBodyFaces;
+    if (aLists->frst_geom_ptr) {
+      aChained.clear();
+      aChainFaces = aWalk(aLists->frst_geom_ptr);
     }
     theOut << "geomlists: first-face=" << (aLists->frst_geom_ptr ? "yes" : "no")
-           << " first-quilt=" << (aLists->first_quilt_ptr ? "yes" : "no") << " chain-faces=" << aSeen.size()
-           << "\n";
+           << " first-quilt=" << (aLists->first_quilt_ptr ? "yes" : "no") << " chain-faces=" << aChainFaces << "\n";
   }
 }
 

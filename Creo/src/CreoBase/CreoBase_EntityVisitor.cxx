@@ -4,6 +4,11 @@ namespace telva {
 namespace internal {
 
 //==============================================================================
+void CreoBase_EntityVisitor::Visit(CreoSchema_Body&)
+{
+}
+
+//==============================================================================
 CreoBase_EntityVisitor::~CreoBase_EntityVisitor() = default;
 
 } // namespace internal

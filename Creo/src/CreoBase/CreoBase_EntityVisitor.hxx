@@ -7,6 +7,7 @@ namespace internal {
 class CreoSchema_Arc;
 class CreoSchema_ArcZ;
 class CreoSchema_BaseArc;
+class CreoSchema_Body;
 class CreoSchema_Color;
 class CreoSchema_CompoundEntity;
 class CreoSchema_Cone;
@@ -48,6 +49,8 @@ public:
   virtual void Visit(CreoSchema_Arc& theEntity) = 0;
   virtual void Visit(CreoSchema_ArcZ& theEntity) = 0;
   virtual void Visit(CreoSchema_BaseArc& theEntity) = 0;
+  //! Empty by default, so that visitors written before bodies were read need no change.
+  virtual void Visit(CreoSchema_Body& theEntity);
   virtual void Visit(CreoSchema_Color& theEntity) = 0;
   virtual void Visit(CreoSchema_Cone& theEntity) = 0;
   virtual void Visit(CreoSchema_Conic& theEntity) = 0;

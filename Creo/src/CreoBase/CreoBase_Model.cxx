@@ -71,6 +71,14 @@ void CreoBase_Model::AddUnnumberedEntity(const boost::intrusive_ptr<CreoSchema_E
 }
 
 //==============================================================================
+void CreoBase_Model::AddBody(CreoSchema_Body* theBody)
+{
+  if (theBody) {
+    myBodies.push_back(theBody);
+  }
+}
+
+//==============================================================================
 void CreoBase_Model::NoteUnresolvedReference(const std::string& theField)
 {
   ++myUnresolved[theField];

@@ -21,6 +21,8 @@
 namespace telva {
 namespace internal {
 
+class CreoSchema_Body;
+
 //! The parsed model of one Creo file: its entities by id, the entities without an id, the model
 //! kind and the file key. Built by BuildModelFromSections; lives while its file is read.
 class CreoBase_Model
@@ -66,6 +68,9 @@ public:
                       telva::Base_Allocator<boost::intrusive_ptr<CreoSchema_Entity>>>
     EntityList;
 
+  //! Bodies, not owned: each stands in the unnumbered list too.
+  typedef std::vector<CreoSchema_Body*, telva::Base_Allocator<CreoSchema_Body*>> BodyList;
+
   //! An empty model of kind ModelKind_Other.
   CreoBase_Model();
   ~CreoBase_Model();
@@ -89,6 +94,12 @@ public:
 
   //! Appends an entity without an id.
   void AddUnnumberedEntity(const boost::intrusive_ptr<CreoSchema_Entity>& theEntity);
+
+  //! Appends a body to the body list; theBody must stand in the unnumbered list already.
+  void AddBody(CreoSchema_Body* theBody);
+
+  //! The solid bodies in file order. Newer files name the first face of each body only here.
+  const BodyList& Bodies() const { return myBodies; }
 
   //! The table; iterate get<ById>() for the entities in ascending id order.
   const EntityTable& Entities() const { return myEntities; }
@@ -117,6 +128,7 @@ private:
   std::int32_t myKind;
   telva_string myName;
   EntityList myUnnumbered;
+  BodyList myBodies;
   std::map<std::string, std::size_t> myUnresolved;
 };
 

@@ -39,7 +39,8 @@ constexpr const char* const StandardSectionNames[] = {
   "BasicText",   // units
   "NeuAsmSld",   // assembly members and colours
   "NeuPrtSld",   // part colours
-  "SolidPersistTable" // persistent segments
+  "SolidPersistTable", // persistent segments
+  "ActDatums"    // datum planes, and from Creo 5 on faces of the solid too
 };
 
 // Messages.
@@ -70,6 +71,7 @@ constexpr const char ArrayOverBudget[] = "Array of ";
 constexpr const char ArrayOverBudgetEnd[] = " elements exceeds what the payload can hold,";
 constexpr const char ArrayShapeOverflow[] = "Array shape overflows";
 constexpr const char RepeatPastEnd[] = "Repeat counter runs past the end of the array";
+constexpr const char EntriesOverBudget[] = "Entries exceed what the file can hold";
 constexpr const char TextOverBudget[] = "Copied texts exceed what the payload can hold";
 constexpr const char UnterminatedText[] = "Unterminated text";
 constexpr const char CloseBeyondOpen[] = "Close count beyond the open entities";

@@ -15,6 +15,7 @@ public:
   void Visit(CreoSchema_Arc&) override {}
   void Visit(CreoSchema_ArcZ&) override {}
   void Visit(CreoSchema_BaseArc&) override {}
+  void Visit(CreoSchema_Body&) override {}
   void Visit(CreoSchema_Color&) override {}
   void Visit(CreoSchema_Cone&) override {}
   void Visit(CreoSchema_Conic&) override {}

@@ -9,31 +9,40 @@ namespace telva {
 namespace internal {
 
 CreoRD_ByteCursor::CreoRD_ByteCursor(const std::uint8_t* theBegin, const std::uint8_t* theEnd)
-  : myBegin(theBegin), myPosition(theBegin), myEnd(theEnd), myElementBudget(THE_MIN_ELEMENT_BUDGET),
-    myTextBudget(THE_MIN_TEXT_BUDGET)
+  : myBegin(theBegin), myPosition(theBegin), myEnd(theEnd), myOwnBudget(0), myBudget(&myOwnBudget)
 {
-  const std::size_t aSize = static_cast<std::size_t>(theEnd - theBegin);
-  myElementBudget += aSize * THE_ELEMENTS_PER_BYTE;
-  myTextBudget += aSize * THE_TEXT_BYTES_PER_BYTE;
+  myBudget->AddPayload(Remaining());
+}
+
+CreoRD_ByteCursor::CreoRD_ByteCursor(const std::uint8_t* theBegin, const std::uint8_t* theEnd,
+                                     CreoRD_DecodeBudget& theBudget)
+  : myBegin(theBegin), myPosition(theBegin), myEnd(theEnd), myOwnBudget(0), myBudget(&theBudget)
+{
+  myBudget->AddPayload(Remaining());
 }
 
 void CreoRD_ByteCursor::ChargeElements(std::size_t theCount)
 {
-  if (theCount > myElementBudget) {
+  if (!myBudget->TakeElements(theCount)) {
     std::ostringstream aText;
     aText << CreoBase_Texts::ArrayOverBudget << theCount << CreoBase_Texts::ArrayOverBudgetEnd
           << CreoBase_Texts::AtOffset << std::hex << Offset();
     ThrowInvalidSource(aText.str());
   }
-  myElementBudget -= theCount;
+}
+
+void CreoRD_ByteCursor::ChargeEntry()
+{
+  if (!myBudget->TakeElements(1)) {
+    Fail(CreoBase_Texts::EntriesOverBudget);
+  }
 }
 
 void CreoRD_ByteCursor::ChargeText(std::size_t theLength, std::size_t theCopies)
 {
-  if (theCopies != 0 && theLength > myTextBudget / theCopies) {
+  if (!myBudget->TakeText(theLength, theCopies)) {
     Fail(CreoBase_Texts::TextOverBudget);
   }
-  myTextBudget -= theLength * theCopies;
 }
 
 void CreoRD_ByteCursor::Fail(const char* theMessage) const

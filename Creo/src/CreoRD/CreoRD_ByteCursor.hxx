@@ -1,6 +1,8 @@
 #ifndef _CreoRD_ByteCursor_HeaderFile
 #define _CreoRD_ByteCursor_HeaderFile
 
+#include <CreoRD_DecodeBudget.hxx>
+
 #include <cstddef>
 #include <cstdint>
 
@@ -9,22 +11,18 @@ namespace internal {
 
 //! The read position in one section payload. Every step is checked against the payload's end and raises
 //! CreoRD_InvalidSource, naming the offset, when it would pass it.
-//! The cursor also keeps the payload's element budget: the array elements that all entries of one payload
-//! may allocate together, so that a few bytes of shape and repeat counts cannot claim gigabytes.
+//! Every entry and array element that the payload's entries make, and every copied text, is taken from a
+//! budget: the file's, shared by its sections, or one of the cursor's own for a payload read alone.
 class CreoRD_ByteCursor
 {
 public:
-  //! Elements every payload may allocate whatever its size.
-  static constexpr std::size_t THE_MIN_ELEMENT_BUDGET = std::size_t(1) << 20;
-  //! Further elements per payload byte: real arrays hold well under one element per byte.
-  static constexpr std::size_t THE_ELEMENTS_PER_BYTE = 16;
-  //! Bytes of copied text every payload may make whatever its size, and further bytes per payload byte.
-  //! Copies are what a repeat counter makes of a string element, and the names of entity-array elements
-  //! (the array's name and an index); a few bytes of either can stand for a long text.
-  static constexpr std::size_t THE_MIN_TEXT_BUDGET = std::size_t(1) << 24;
-  static constexpr std::size_t THE_TEXT_BYTES_PER_BYTE = 16;
-
+  //! A cursor with a budget of its own, for this payload alone.
   CreoRD_ByteCursor(const std::uint8_t* theBegin, const std::uint8_t* theEnd);
+  //! A cursor that takes from theBudget, which outlives it; the payload's bytes are added to it.
+  CreoRD_ByteCursor(const std::uint8_t* theBegin, const std::uint8_t* theEnd, CreoRD_DecodeBudget& theBudget);
+
+  CreoRD_ByteCursor(const CreoRD_ByteCursor&) = delete;
+  CreoRD_ByteCursor& operator=(const CreoRD_ByteCursor&) = delete;
 
   const std::uint8_t* Begin() const { return myBegin; }
   const std::uint8_t* Position() const { return myPosition; }
@@ -65,10 +63,14 @@ public:
 
   void Skip(std::size_t theCount) { Take(theCount); }
 
-  //! Takes theCount elements from the budget; raises CreoRD_InvalidSource when it does not hold them.
+  //! Takes theCount entries or elements from the budget; raises CreoRD_InvalidSource when it does not
+  //! hold them.
   void ChargeElements(std::size_t theCount);
 
-  std::size_t ElementBudget() const { return myElementBudget; }
+  //! Takes one entry from the budget; raises CreoRD_InvalidSource when none is left.
+  void ChargeEntry();
+
+  std::size_t ElementBudget() const { return myBudget->Elements(); }
   //! Takes theCopies copies of a text of theLength bytes from the text budget; raises CreoRD_InvalidSource
   //! when it does not hold them.
   void ChargeText(std::size_t theLength, std::size_t theCopies = 1);
@@ -83,8 +85,8 @@ private:
   const std::uint8_t* myBegin;
   const std::uint8_t* myPosition;
   const std::uint8_t* myEnd;
-  std::size_t myElementBudget;
-  std::size_t myTextBudget;
+  CreoRD_DecodeBudget myOwnBudget;
+  CreoRD_DecodeBudget* myBudget;
 };
 
 } // namespace internal

@@ -69,6 +69,12 @@ public:
   {
   }
 
+  CreoRD_SectionEntriesDecoderImpl(const std::uint8_t* theBegin, const std::uint8_t* theEnd,
+                                   CreoRD_DecodeBudget& theBudget)
+    : myCursor(theBegin, theEnd, theBudget)
+  {
+  }
+
   std::unique_ptr<CreoRD_SingleEntityEntry> operator()();
 
 private:
@@ -184,6 +190,8 @@ void CreoRD_SectionEntriesDecoderImpl::AppendAndOpen(std::unique_ptr<CreoRD_File
   if (anOpened && myOpenEntities.size() >= THE_MAX_ENTITY_DEPTH) {
     myCursor.Fail(CreoBase_Texts::EntitiesTooDeep);
   }
+  // An entry takes a byte or more of the payload but many times that of memory.
+  myCursor.ChargeEntry();
   myOpenEntities.back()->AddChild(std::move(theEntry));
   if (anOpened) {
     myOpenEntities.push_back(anOpened);
@@ -293,6 +301,14 @@ std::unique_ptr<CreoRD_SingleEntityEntry> DecodeSectionEntries(const std::uint8_
                                                                const std::uint8_t* theEnd)
 {
   CreoRD_SectionEntriesDecoderImpl aDecoder(theBegin, theEnd);
+  return aDecoder();
+}
+
+std::unique_ptr<CreoRD_SingleEntityEntry> DecodeSectionEntries(const std::uint8_t* theBegin,
+                                                               const std::uint8_t* theEnd,
+                                                               CreoRD_DecodeBudget& theBudget)
+{
+  CreoRD_SectionEntriesDecoderImpl aDecoder(theBegin, theEnd, theBudget);
   return aDecoder();
 }
 

@@ -1,6 +1,7 @@
 #ifndef _CreoRD_SectionEntriesDecoder_HeaderFile
 #define _CreoRD_SectionEntriesDecoder_HeaderFile
 
+#include <CreoRD_DecodeBudget.hxx>
 #include <CreoRD_SingleEntityEntry.hxx>
 
 #include <cstddef>
@@ -18,6 +19,11 @@ constexpr std::size_t THE_MAX_ENTITY_DEPTH = 256;
 //! level 4 and ends the decoding, and the root keeps the entries decoded so far.
 std::unique_ptr<CreoRD_SingleEntityEntry> DecodeSectionEntries(const std::uint8_t* theBegin,
                                                                const std::uint8_t* theEnd);
+
+//! The same, taking the entries, elements and texts from theBudget, shared by the sections of one file.
+std::unique_ptr<CreoRD_SingleEntityEntry> DecodeSectionEntries(const std::uint8_t* theBegin,
+                                                               const std::uint8_t* theEnd,
+                                                               CreoRD_DecodeBudget& theBudget);
 
 } // namespace internal
 } // namespace telva

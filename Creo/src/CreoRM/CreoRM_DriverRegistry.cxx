@@ -2,6 +2,7 @@
 
 #include <CreoRM_ArcDriver.hxx>
 #include <CreoRM_ArcZDriver.hxx>
+#include <CreoRM_BodyDriver.hxx>
 #include <CreoRM_ColorDriver.hxx>
 #include <CreoRM_ConeDriver.hxx>
 #include <CreoRM_ConicDriver.hxx>
@@ -109,6 +110,7 @@ void BuildEntityDriverRegistry(CreoRM_DriverRegistry& theRegistry)
   Register<CreoRM_SolidBasBasDataDriver>(theRegistry, "Sld_BasBasData");
   Register<CreoRM_UnitDriver>(theRegistry, "unit_arr");
   Register<CreoRM_MemberDriver>(theRegistry, "members");
+  Register<CreoRM_BodyDriver>(theRegistry, "body_array");
 }
 
 //==============================================================================

@@ -56,12 +56,7 @@ T* ResolveEntityReference(const CreoRM_FillContext& theContext, std::int32_t the
     return nullptr;
   }
   if (const auto* aCompound = dynamic_cast<const CreoSchema_CompoundEntity*>(anEntity.get())) {
-    for (const auto& aChild : aCompound->Children()) {
-      if (T* aMember = dynamic_cast<T*>(aChild.get())) {
-        return aMember;
-      }
-    }
-    return nullptr;
+    return aCompound->FirstMemberOf<T>();
   }
   return dynamic_cast<T*>(anEntity.get());
 }

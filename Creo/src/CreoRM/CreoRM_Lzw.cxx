@@ -109,9 +109,7 @@ CreoRM_ByteVector DecompressLzw(const std::uint8_t* theBegin, const std::uint8_t
   if (aMaxWidth < 9 || aMaxWidth > THE_MAX_WIDTH) {
     Throw(CreoBase_Texts::LzwBadWidth);
   }
-  const std::uint64_t aLimit =
-    std::min<std::uint64_t>(theUnpackedSize, std::max<std::uint64_t>(THE_MIN_LZW_OUTPUT,
-                                                                      std::uint64_t(aSize) * THE_MAX_LZW_EXPANSION));
+  const std::uint64_t aLimit = std::min<std::uint64_t>(theUnpackedSize, LzwOutputLimit(aSize));
 
   // The output grows geometrically and is written by whole strings: the length of every dictionary string
   // is known, so each code is checked against the limit once and written back to front in place.

@@ -16,6 +16,7 @@
 #include <boost/proto/deep_copy.hpp>
 #include <boost/xpressive/xpressive_static.hpp>
 
+#include <algorithm>
 #include <cstring>
 #include <ios>
 #include <limits>
@@ -51,6 +52,9 @@ const xp::cregex THE_LINE_REGEX = xp::bos >> (xp::s1 = +THE_NAME) >> THE_SEP >> 
                                   >> (xp::s3 = +THE_HEX) >> THE_SEP >> (xp::s4 = +THE_HEX) >> THE_SEP
                                   >> +THE_DIGIT >> THE_SEP >> (xp::s5 = +THE_HEX) >> THE_SEP
                                   >> (xp::s6 = xp::repeat<0, 1>(CreoBase_Texts::DirectoryFlagSign) >> THE_DIGIT);
+
+//! The shortest directory line the pattern takes: a one-character name and six one-digit numbers.
+const std::uint64_t THE_MIN_DIRECTORY_LINE = 13;
 
 [[noreturn]] void ThrowAt(const char* theMessage, std::uint64_t theOffset)
 {
@@ -93,7 +97,9 @@ std::uint64_t ReadDirectoryBlock(const char* theText, std::size_t theSize, std::
   if (aLength == 0 || aLength > aRoom || aCount > (aRoom - aLength) / aLength) {
     ThrowAt(CreoBase_Texts::BlockLinesBeyondFile, aStart);
   }
-  theRecords.reserve(theRecords.size() + static_cast<std::size_t>(aCount));
+  // A slot of one byte cannot hold a line: reserve only the records the remaining bytes can hold.
+  const std::uint64_t aHoldable = aRoom / std::max<std::uint64_t>(aLength, THE_MIN_DIRECTORY_LINE);
+  theRecords.reserve(theRecords.size() + static_cast<std::size_t>(std::min(aCount, aHoldable)));
 
   std::uint64_t aNextBlock = 0;
   for (std::uint64_t i = 0; i < aCount; ++i) {
@@ -255,8 +261,21 @@ const SectionRecord* CreoRM_Parser::FindSectionRecord(const std::vector<SectionR
   return nullptr;
 }
 
+CreoRD_DecodeBudget CreoRM_Parser::FileBudget(std::uint64_t theFileSize)
+{
+  return CreoRD_DecodeBudget(LzwOutputLimit(theFileSize));
+}
+
 std::unique_ptr<CreoRD_SingleEntityEntry> CreoRM_Parser::DecodeSection(const Base_ByteView& theDirectory,
                                                                        const SectionRecord& theRecord)
+{
+  CreoRD_DecodeBudget aBudget = FileBudget(theDirectory.Size());
+  return DecodeSection(theDirectory, theRecord, aBudget);
+}
+
+std::unique_ptr<CreoRD_SingleEntityEntry> CreoRM_Parser::DecodeSection(const Base_ByteView& theDirectory,
+                                                                       const SectionRecord& theRecord,
+                                                                       CreoRD_DecodeBudget& theBudget)
 {
   if (theRecord.kind > THE_MAX_DECODED_KIND) {
     return nullptr;
@@ -272,15 +291,19 @@ std::unique_ptr<CreoRD_SingleEntityEntry> CreoRM_Parser::DecodeSection(const Bas
   const std::uint8_t* aBegin = theDirectory.Begin() + theRecord.offset + aSkip;
   const std::uint8_t* anEnd = theDirectory.Begin() + theRecord.offset + theRecord.size;
   if (!theRecord.compressed) {
-    return DecodeSectionEntries(aBegin, anEnd);
+    return DecodeSectionEntries(aBegin, anEnd, theBudget);
   }
-  const CreoRM_ByteVector aBytes = DecompressLzw(aBegin, anEnd, theRecord.unpackedSize);
-  return DecodeSectionEntries(aBytes.data(), aBytes.data() + aBytes.size());
+  // What the file's earlier sections decompressed to is no longer there for this one.
+  const CreoRM_ByteVector aBytes =
+    DecompressLzw(aBegin, anEnd, std::min<std::uint64_t>(theRecord.unpackedSize, theBudget.Output()));
+  theBudget.TakeOutput(aBytes.size());
+  return DecodeSectionEntries(aBytes.data(), aBytes.data() + aBytes.size(), theBudget);
 }
 
 ParsedSections CreoRM_Parser::ReadMappedFile(ReadContext& theContext, const SectionNamesVecType& theNames)
 {
   ParsedSections aResult;
+  CreoRD_DecodeBudget aBudget = FileBudget(theContext.view.Size());
   const Header aHeader = MatchHeader(theContext.view);
   aResult.kind = aHeader.kind;
   theContext.view = DirectoryView(theContext.view, aHeader);
@@ -302,7 +325,7 @@ ParsedSections CreoRM_Parser::ReadMappedFile(ReadContext& theContext, const Sect
       break;
     }
     Base_ProgressScope aChild(aScope, aRecord->compressed ? 5.0f : 1.0f);
-    std::unique_ptr<CreoRD_SingleEntityEntry> aRoot = DecodeSection(theContext.view, *aRecord);
+    std::unique_ptr<CreoRD_SingleEntityEntry> aRoot = DecodeSection(theContext.view, *aRecord, aBudget);
     if (aRoot) {
       aResult.sections.emplace_back(aRecord->name, std::move(aRoot));
     }

@@ -1,6 +1,7 @@
 #ifndef _CreoRM_Parser_HeaderFile
 #define _CreoRM_Parser_HeaderFile
 
+#include <CreoRD_DecodeBudget.hxx>
 #include <CreoRM_ParsedSections.hxx>
 #include <CreoRM_SectionRecord.hxx>
 
@@ -22,7 +23,7 @@ class CreoBase_ModelBuilder;
 
 typedef std::vector<std::string> SectionNamesVecType;
 
-//! The ten sections whose entries the model build reads.
+//! The eleven sections whose entries the model build reads.
 const SectionNamesVecType& StandardSectionNames();
 
 //! Reads one Creo part or assembly file into a parsed model: maps the file, matches the header, reads the
@@ -76,9 +77,16 @@ public:
   //! The first record named theName, or null.
   static const SectionRecord* FindSectionRecord(const std::vector<SectionRecord>& theRecords,
                                                 const std::string& theName);
-  //! The entry tree of one section (decompressed when needed), or null for a kind above 10.
+  //! The entry tree of one section (decompressed when needed), or null for a kind above 10. The section
+  //! is read alone: it has a budget of its own, as large as a file of theDirectory's size has.
   static std::unique_ptr<CreoRD_SingleEntityEntry> DecodeSection(const Base_ByteView& theDirectory,
                                                                  const SectionRecord& theRecord);
+  //! The same, taking what it decompresses and makes from theBudget, shared by the sections of one file.
+  static std::unique_ptr<CreoRD_SingleEntityEntry> DecodeSection(const Base_ByteView& theDirectory,
+                                                                 const SectionRecord& theRecord,
+                                                                 CreoRD_DecodeBudget& theBudget);
+  //! The budget of one file read: theFileSize bytes of it may decompress to no more than the LZW cap.
+  static CreoRD_DecodeBudget FileBudget(std::uint64_t theFileSize);
 
 private:
   Base_ProgressStatus myProgress;

@@ -15,6 +15,7 @@ CreoSchema_CompoundEntity::~CreoSchema_CompoundEntity() = default;
 void CreoSchema_CompoundEntity::Add(const boost::intrusive_ptr<CreoSchema_Entity>& theEntity)
 {
   myChildren.push_back(theEntity);
+  myFirstMembers.clear();
 }
 
 //==============================================================================

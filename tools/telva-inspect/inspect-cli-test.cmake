@@ -1,0 +1,63 @@
+# Usage errors and unopenable files of every telva-inspect subcommand, and the creo-model counts: run as
+#   cmake -DTOOL=<telva-inspect> -DWORK=<scratch folder> -DSAMPLES=<sample folder> -P inspect-cli-test.cmake
+set(failures "")
+
+function(run_case name expected_exit stderr_regex)
+  execute_process(COMMAND ${TOOL} ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT code STREQUAL expected_exit)
+    set(failures "${failures}\n${name}: exit ${code}, expected ${expected_exit}" PARENT_SCOPE)
+  elseif(NOT err MATCHES "${stderr_regex}")
+    set(failures "${failures}\n${name}: standard error does not match '${stderr_regex}':\n${err}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+file(MAKE_DIRECTORY ${WORK})
+set(missing "${WORK}/no-such-file.prt")
+file(WRITE "${WORK}/locked.prt" "#UGC:2 PART\n")
+file(CHMOD "${WORK}/locked.prt" PERMISSIONS OWNER_WRITE)
+
+# Every subcommand whose first argument is a file, as the tool's own help lists them.
+execute_process(COMMAND ${TOOL} --help OUTPUT_VARIABLE help)
+string(REGEX MATCHALL "\n  [a-z-]+ FILE" file_commands "${help}")
+list(LENGTH file_commands count)
+if(count LESS 6)
+  set(failures "${failures}\nonly ${count} subcommands take a file:\n${help}")
+endif()
+foreach(entry ${file_commands})
+  string(REGEX REPLACE "\n  ([a-z-]+) FILE" "\\1" command "${entry}")
+  run_case("${command} missing file" 1 "cannot open '${missing}': No such file or directory" ${command} ${missing})
+  run_case("${command} folder" 1 "cannot open '${WORK}': Is a directory" ${command} ${WORK})
+  run_case("${command} without arguments" 2 "usage: telva-inspect ${command} FILE.*usage: telva-inspect COMMAND"
+           ${command})
+endforeach()
+
+# Reading rights are checked unless the tests run with every right.
+execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT uid STREQUAL "0")
+  run_case("unreadable file" 1 "cannot open '${WORK}/locked.prt': Permission denied" creo-model ${WORK}/locked.prt)
+endif()
+run_case("flag before the file" 2 "usage: telva-inspect creo FILE \\[--all\\]" creo --all ${missing})
+run_case("unknown flag" 2 "usage: telva-inspect creo FILE" creo ${missing} --every)
+run_case("no command" 2 "usage: telva-inspect COMMAND")
+run_case("unknown command" 2 "unknown command 'nope'.*usage: telva-inspect COMMAND" nope)
+
+# creo-model on a Creo 7 part: real contours apart from the empty entry that ends each face's list, and
+# the face chain walked from the body's first face (the geometry lists name none in such files).
+set(part "${SAMPLES}/creo/robotic-arm-creo7/planet_no_3.prt.4")
+if(EXISTS "${part}")
+  execute_process(COMMAND ${TOOL} creo-model ${part} OUTPUT_VARIABLE model)
+  foreach(line "loops: contours=267 empty-ends=346 edge-bounds-its-face=267" "bodies: total=1 with-first-face=1"
+          "geomlists: first-face=no first-quilt=no chain-faces=170")
+    string(FIND "${model}" "\n${line}\n" at)
+    if(at EQUAL -1)
+      set(failures "${failures}\ncreo-model ${part}: no line '${line}'")
+    endif()
+  endforeach()
+else()
+  message(STATUS "the Creo sample files are absent: creo-model not checked")
+endif()
+
+file(CHMOD "${WORK}/locked.prt" PERMISSIONS OWNER_READ OWNER_WRITE)
+if(failures)
+  message(FATAL_ERROR "telva-inspect errors:${failures}")
+endif()
