@@ -13,6 +13,7 @@
 #include <telva/Base_LogCapture.hxx>
 #include <telva/Creo_Reader.hxx>
 
+#include <boost/algorithm/string/case_conv.hpp>
 #include <boost/filesystem.hpp>
 
 #include <cstring>
