@@ -35,44 +35,50 @@ std::uint32_t LE32(const std::vector<char>& theBytes, std::size_t theOffset)
   return aValue;
 }
 
-//! Where a partition keeps its compressed block, as the block stream finds it; false for stored blocks,
-//! blocks kept in another partition and descriptors that do not fit.
-bool CompressedBlock(const std::vector<char>& theBytes, std::size_t& thePos, std::size_t& theLength)
+//! Where a partition keeps its block, as the block stream finds it (following blocks kept in another
+//! partition, a few hops at most); false for descriptors that do not fit.
+bool FindBlock(const NXBase_ParasolidPartition& thePartition, const char*& theData, std::size_t& theLength,
+               bool& theCompressed)
 {
-  if (theBytes.size() < 8) {
-    return false;
-  }
-  const std::uint32_t aWord = LE32(theBytes, 0);
-  if (!(aWord & 0x80000000u)) {
-    return false;
-  }
-  theLength = LE32(theBytes, 4);
-  const std::uint64_t anAdjust = aWord & 0x3FFFFFFFu;
-  std::uint64_t aPos = 8 + anAdjust;
-  if (aWord & 0x40000000u) {
-    if (theBytes.size() < 29) {
+  const NXBase_ParasolidPartition* aPartition = &thePartition;
+  for (int aHop = 0; aHop < 16 && aPartition; ++aHop) {
+    const std::vector<char>& aBytes = aPartition->Bytes();
+    if (aBytes.size() < 8) {
       return false;
     }
-    const std::uint16_t aForm =
-      static_cast<std::uint16_t>(static_cast<std::uint8_t>(theBytes[12]) | (static_cast<std::uint8_t>(theBytes[13]) << 8));
-    if (aForm <= 3) {
-      aPos = LE32(theBytes, 8) + anAdjust;
-    } else {
-      if (theBytes[24] != 0) {
+    const std::uint32_t aWord = LE32(aBytes, 0);
+    theCompressed = (aWord & 0x80000000u) != 0;
+    theLength = LE32(aBytes, 4);
+    const std::uint64_t anAdjust = aWord & 0x3FFFFFFFu;
+    std::uint64_t aPos = 8 + anAdjust;
+    if (aWord & 0x40000000u) {
+      if (aBytes.size() < 29) {
         return false;
       }
-      const std::uint64_t anEntryPos = 29 + 4 * std::uint64_t(LE32(theBytes, 25));
-      if (anEntryPos + 4 > theBytes.size()) {
-        return false;
+      const std::uint16_t aForm = static_cast<std::uint16_t>(static_cast<std::uint8_t>(aBytes[12])
+                                                             | (static_cast<std::uint8_t>(aBytes[13]) << 8));
+      if (aForm <= 3) {
+        aPos = LE32(aBytes, 8) + anAdjust;
+      } else {
+        const std::uint64_t anEntryPos = 29 + 4 * std::uint64_t(LE32(aBytes, 25));
+        if (anEntryPos + 4 > aBytes.size()) {
+          return false;
+        }
+        const std::uint32_t anEntry = LE32(aBytes, static_cast<std::size_t>(anEntryPos));
+        if (aBytes[24] != 0) {
+          aPartition = aPartition->OwnerModel() ? aPartition->OwnerModel()->ParasolidPartitionById(anEntry) : nullptr;
+          continue;
+        }
+        aPos = anEntryPos + 4 + 8 * std::uint64_t(anEntry) + anAdjust;
       }
-      aPos = anEntryPos + 4 + 8 * std::uint64_t(LE32(theBytes, static_cast<std::size_t>(anEntryPos))) + anAdjust;
     }
+    if (aPos > aBytes.size() || theLength > aBytes.size() - aPos) {
+      return false;
+    }
+    theData = aBytes.data() + aPos;
+    return true;
   }
-  if (aPos > theBytes.size() || theLength > theBytes.size() - aPos) {
-    return false;
-  }
-  thePos = static_cast<std::size_t>(aPos);
-  return true;
+  return false;
 }
 
 //! Inflates with zlib alone into a growing buffer, as the block stream keeps its bytes.
@@ -157,11 +163,18 @@ void Bench_NXStages(const std::string& thePath, Bench_Metrics& theMetrics)
         double aCompressed = 0.0;
         Bench_Stage(theMetrics, "zlib", [&]() {
           for (const NXBase_ParasolidPartition* aPartition : aParasolid) {
-            std::size_t aPos = 0, aLength = 0;
+            const char* aData = nullptr;
+            std::size_t aLength = 0;
+            bool aPacked = false;
             std::vector<char> anOut;
-            if (CompressedBlock(aPartition->Bytes(), aPos, aLength)) {
-              Inflate(aPartition->Bytes().data() + aPos, aLength, anOut);
+            if (!FindBlock(*aPartition, aData, aLength, aPacked)) {
+              continue;
+            }
+            if (aPacked) {
+              Inflate(aData, aLength, anOut);
               aCompressed += double(aLength);
+            } else {
+              anOut.assign(aData, aData + aLength);
             }
           }
           return true;
