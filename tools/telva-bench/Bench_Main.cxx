@@ -384,7 +384,8 @@ void Scaling(const Options& theOptions, std::vector<Row>& theRows, std::ostream&
       continue;
     }
     const std::string aDir = theOptions.Work + "/scale/" + aSource.Format;
-    double aBaseUs = NAN, aBaseKb = NAN;
+    double aBaseUs = NAN, aBaseKb = NAN, aFirstMs = NAN, aFirstKb = NAN;
+    std::size_t aFirstCount = 0;
     for (const std::size_t aCount : theOptions.Scale) {
       const bool anNX = std::string(aSource.Format) == "nx";
       const std::string aPath = anNX ? Bench_WriteNXAssembly(aPart, aCount, aDir)
@@ -410,13 +411,25 @@ void Scaling(const Options& theOptions, std::vector<Row>& theRows, std::ostream&
         aBaseUs = aUs;
         aBaseKb = aKb;
       }
+      // What one more instance costs, from the smallest assembly on: the part file read once is left out.
+      double aMarginalUs = NAN, aMarginalKb = NAN;
+      if (aFirstCount == 0) {
+        aFirstCount = aCount;
+        aFirstMs = ReaderMs(aRow.M);
+        aFirstKb = ReaderKb(aRow.M);
+      } else {
+        aMarginalUs = (ReaderMs(aRow.M) - aFirstMs) * 1000.0 / double(aCount - aFirstCount);
+        aMarginalKb = (ReaderKb(aRow.M) - aFirstKb) / double(aCount - aFirstCount);
+      }
+      aRow.M["scale.marginal_us"] = aMarginalUs;
+      aRow.M["scale.marginal_kb"] = aMarginalKb;
       aRow.M["scale.count"] = double(aCount);
       aRow.M["scale.us_per_instance"] = aUs;
       aRow.M["scale.kb_per_instance"] = aKb;
       theOut << aSource.Format << " instances=" << aCount << " read=" << Cell(aRow.M, "read")
              << " transfer=" << Cell(aRow.M, "transfer") << " brep=" << Cell(aRow.M, "brep")
              << " doc-instances=" << Num(Get(aRow.M, "instances")) << " per-instance=" << Num(aUs) << "us/"
-             << Num(aKb) << "KiB";
+             << Num(aKb) << "KiB marginal=" << Num(aMarginalUs) << "us/" << Num(aMarginalKb) << "KiB";
       if (!std::isnan(aBaseUs)) {
         theOut << " time-ratio=" << Num(Ratio(aUs, aBaseUs)) << " memory-ratio=" << Num(Ratio(aKb, aBaseKb));
       }
@@ -429,7 +442,7 @@ void Scaling(const Options& theOptions, std::vector<Row>& theRows, std::ostream&
 int Usage()
 {
   std::cerr << "usage: telva-bench [--quick] [--runs N] [--samples DIR] [--work DIR] [--csv FILE]\n"
-               "                   [--olefile-script FILE] [--python EXE] [--only TEXT] [--no-scale]\n";
+               "                   [--olefile-script FILE] [--python EXE] [--only TEXT] [--no-scale] [--no-samples]\n";
   return 2;
 }
 
@@ -440,6 +453,7 @@ int main(int argc, char** argv)
   telva::internal::Base_Helper::InitStatic();
   Options anOptions;
   bool aScale = true;
+  bool aSamples = true;
   for (int i = 1; i < argc; ++i) {
     const std::string anArg = argv[i];
     const bool aValue = i + 1 < argc;
@@ -463,13 +477,15 @@ int main(int argc, char** argv)
       anOptions.Only = argv[++i];
     } else if (anArg == "--no-scale") {
       aScale = false;
+    } else if (anArg == "--no-samples") {
+      aSamples = false;
     } else {
       return Usage();
     }
   }
   fs::create_directories(anOptions.Work);
-  const std::vector<std::string> aFiles = SampleFiles(anOptions);
-  if (aFiles.empty()) {
+  const std::vector<std::string> aFiles = aSamples ? SampleFiles(anOptions) : std::vector<std::string>();
+  if (aFiles.empty() && aSamples) {
     std::cerr << "telva-bench: no sample files under " << anOptions.Samples << "\n";
     return 1;
   }
