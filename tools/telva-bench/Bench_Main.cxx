@@ -29,6 +29,8 @@ struct Options
   std::string Only;
   int Runs = 5;
   int StepRuns = 3;
+  int Timeout = 300; //!< seconds one run of one file may take
+
   std::vector<std::size_t> Scale = {10, 100, 1000, 10000};
 };
 
@@ -185,12 +187,20 @@ double ProgramMs(const std::vector<std::string>& theArgs, int theRuns, double* t
 Bench_Metrics Isolated(const std::function<void(Bench_Metrics&)>& theWork, int theRuns, int theTimeout)
 {
   std::vector<Bench_Metrics> aRuns;
+  int aFailed = 0;
   for (int i = 0; i < theRuns; ++i) {
     Bench_Metrics aRun;
-    Bench_RunIsolated(theWork, theTimeout, aRun);
+    if (!Bench_RunIsolated(theWork, theTimeout, aRun)) {
+      ++aFailed;
+    }
     aRuns.push_back(aRun);
   }
-  return Bench_Median(aRuns);
+  Bench_Metrics aResult = Bench_Median(aRuns);
+  if (aFailed > 0) {
+    // A crash or a run past the time limit: the table says so.
+    aResult["runs.failed"] = aFailed;
+  }
+  return aResult;
 }
 
 Row MeasureFile(const Options& theOptions, const std::string& thePath, std::vector<std::string>& theAllPayloads)
@@ -213,7 +223,7 @@ Row MeasureFile(const Options& theOptions, const std::string& thePath, std::vect
         Bench_CreoStages(thePath, theMetrics);
       }
     },
-    theOptions.Runs, 300);
+    theOptions.Runs, theOptions.Timeout);
   aRow.M["cat.ms"] = ProgramMs({"cat", thePath}, theOptions.Runs);
 
   if (!anNX) {
@@ -230,7 +240,8 @@ Row MeasureFile(const Options& theOptions, const std::string& thePath, std::vect
     const std::string aStep = StepExport(thePath);
     if (!aStep.empty()) {
       const Bench_Metrics aStepMetrics =
-        Isolated([&](Bench_Metrics& theMetrics) { Bench_StepStage(aStep, theMetrics); }, theOptions.StepRuns, 300);
+        Isolated([&](Bench_Metrics& theMetrics) { Bench_StepStage(aStep, theMetrics); }, theOptions.StepRuns,
+                 theOptions.Timeout);
       for (const auto& anEntry : aStepMetrics) {
         aRow.M[anEntry.first] = anEntry.second;
       }
@@ -286,6 +297,8 @@ std::vector<Column> Columns()
        return r.NX ? Num(Ratio(Get(r.M, "cfb.ms"), Get(r.M, "olefile.ms")))
                    : Num(Ratio(ReaderMs(r.M), Get(r.M, "step.ms")));
      }},
+    {"failed-runs",
+     [](const Row& r) { return Has(r.M, "runs.failed") ? Num(Get(r.M, "runs.failed")) : std::string(); }},
   };
 }
 
@@ -404,7 +417,7 @@ void Scaling(const Options& theOptions, std::vector<Row>& theRows, std::ostream&
             Bench_CreoStages(aPath, theMetrics);
           }
         },
-        theOptions.Runs, 600);
+        theOptions.Runs, 2 * theOptions.Timeout);
       const double aUs = ReaderMs(aRow.M) * 1000.0 / double(aCount);
       const double aKb = ReaderKb(aRow.M) / double(aCount);
       if (aCount == 100) {
@@ -460,6 +473,7 @@ int main(int argc, char** argv)
     if (anArg == "--quick") {
       anOptions.Runs = 3;
       anOptions.StepRuns = 1;
+      anOptions.Timeout = 60;
     } else if (anArg == "--runs" && aValue) {
       anOptions.Runs = std::max(1, std::atoi(argv[++i]));
       anOptions.StepRuns = anOptions.Runs;
