@@ -88,7 +88,7 @@ void PutDefinition(std::string& theOut, int theType, const char* theName)
 
 } // namespace
 
-void Bench_CreoStages(const std::string& thePath, Bench_Metrics& theMetrics)
+void Bench_CreoStages(const std::string& thePath, Bench_Metrics& theMetrics, bool theTransfer)
 {
   // Format errors are logged; keep them out of the output.
   Base_LogCapture aLog(0, 16);
@@ -177,7 +177,7 @@ void Bench_CreoStages(const std::string& thePath, Bench_Metrics& theMetrics)
     aFile.close();
   }
   Creo_Reader aReader;
-  Bench_ReaderStages(aReader, thePath, theMetrics);
+  Bench_ReaderStages(aReader, thePath, theMetrics, theTransfer);
 }
 
 std::vector<std::string> Bench_WriteLzwPayloads(const std::string& thePath, const std::string& theDir)

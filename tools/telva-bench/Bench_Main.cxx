@@ -503,17 +503,23 @@ int main(int argc, char** argv)
     std::cerr << "telva-bench: no sample files under " << anOptions.Samples << "\n";
     return 1;
   }
-  // Registries and other statics are built on first use; build them here, once, so that no measured child
-  // pays for them.
-  for (const std::string& aFile : aFiles) {
-    Bench_Metrics aWarm;
-    if (Bench_IsNXFile(aFile)) {
-      Bench_NXStages(aFile, aWarm);
-    } else {
-      Bench_CreoStages(aFile, aWarm);
-    }
-    if (Has(aWarm, "read.ms")) {
-      break;
+  // Registries and other statics are built on first use; build them here, once per format, so that no
+  // measured child pays for them. Transfer is left out: the geometry may start worker threads, which a
+  // forked child would not have.
+  for (const bool anNX : {false, true}) {
+    for (const std::string& aFile : aFiles) {
+      if (Bench_IsNXFile(aFile) != anNX) {
+        continue;
+      }
+      Bench_Metrics aWarm;
+      if (anNX) {
+        Bench_NXStages(aFile, aWarm, false);
+      } else {
+        Bench_CreoStages(aFile, aWarm, false);
+      }
+      if (Has(aWarm, "read.ms")) {
+        break;
+      }
     }
   }
   std::vector<Row> aRows;

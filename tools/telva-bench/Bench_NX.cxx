@@ -108,7 +108,7 @@ bool Inflate(const char* theData, std::size_t theSize, std::vector<char>& theOut
 
 } // namespace
 
-void Bench_NXStages(const std::string& thePath, Bench_Metrics& theMetrics)
+void Bench_NXStages(const std::string& thePath, Bench_Metrics& theMetrics, bool theTransfer)
 {
   Base_LogCapture aLog(0, 16);
   const Base_UTF16String aPath(thePath);
@@ -185,7 +185,7 @@ void Bench_NXStages(const std::string& thePath, Bench_Metrics& theMetrics)
   }
   aStorage.reset();
   NX_Reader aReader;
-  Bench_ReaderStages(aReader, thePath, theMetrics);
+  Bench_ReaderStages(aReader, thePath, theMetrics, theTransfer);
 }
 
 std::string Bench_WriteNXAssembly(const std::string& thePart, std::size_t theCount, const std::string& theDir)

@@ -98,10 +98,12 @@ void Bench_TouchStage(const std::string& thePath, Bench_Metrics& theMetrics)
   });
 }
 
-void Bench_ReaderStages(Base_Reader& theReader, const std::string& thePath, Bench_Metrics& theMetrics)
+void Bench_ReaderStages(Base_Reader& theReader, const std::string& thePath, Bench_Metrics& theMetrics,
+                        bool theTransfer)
 {
   Base_LogCapture aLog(0, 16);
-  if (!Bench_Stage(theMetrics, "read", [&]() { return theReader.ReadFile(Base_UTF16String(thePath)); })) {
+  if (!Bench_Stage(theMetrics, "read", [&]() { return theReader.ReadFile(Base_UTF16String(thePath)); })
+      || !theTransfer) {
     return;
   }
   ModelData_Model aModel;

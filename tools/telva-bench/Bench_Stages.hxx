@@ -20,15 +20,17 @@ void Bench_TouchStage(const std::string& thePath, Bench_Metrics& theMetrics);
 
 //! Creo stages of one file: "dir" (map, header, directory), "lzw" (every LZW section the decoder reads),
 //! "decode" (entry trees of the standard sections), "model" (parsed model), then the reader's stages.
-void Bench_CreoStages(const std::string& thePath, Bench_Metrics& theMetrics);
+void Bench_CreoStages(const std::string& thePath, Bench_Metrics& theMetrics, bool theTransfer = true);
 //! NX stages of one file: "cfb" (open the container, list and read every stream), "dir" (partition
 //! directory), "model" (model loading), "inflate" (block stream of every Parasolid partition, with the
 //! plain zlib inflate of the same bytes as "zlib"), then the reader's stages.
-void Bench_NXStages(const std::string& thePath, Bench_Metrics& theMetrics);
+void Bench_NXStages(const std::string& thePath, Bench_Metrics& theMetrics, bool theTransfer = true);
 
 //! "read" (ReadFile), "transfer" (Transfer into a new document) and "brep" (every distinct part asked
-//! for its B-rep shapes); counts of parts, instances, B-rep parts and shapes.
-void Bench_ReaderStages(telva::Base_Reader& theReader, const std::string& thePath, Bench_Metrics& theMetrics);
+//! for its B-rep shapes); counts of parts, instances, B-rep parts and shapes. Without theTransfer, only
+//! "read".
+void Bench_ReaderStages(telva::Base_Reader& theReader, const std::string& thePath, Bench_Metrics& theMetrics,
+                        bool theTransfer = true);
 
 //! "step": a STEP file read and transferred with the reference reader.
 void Bench_StepStage(const std::string& thePath, Bench_Metrics& theMetrics);
