@@ -299,8 +299,15 @@ TEST(NXImpl_Reader, SampleAssembliesReadTheirMembers)
       EXPECT_EQ(aMember.second->Partitions().size(), 3u) << aMember.first.ToStdString();
       EXPECT_EQ(aMember.second->TrailingRecords().size(), 1u) << aMember.first.ToStdString();
     }
-    // References to objects of classes without drivers are warnings; nothing fails.
-    EXPECT_EQ(aLog.Count(4), 0u);
+    // References to objects of classes without drivers are warnings; an object fails only for an embedded
+    // object of a newer release's class version that the registry leaves out.
+    for (const auto& aRecord : aLog.Records()) {
+      if (aRecord.Level >= 4) {
+        EXPECT_NE(aRecord.Text.ToStdString().find(NXBase_HiddenTexts::NoDriverForSubobject), std::string::npos)
+          << aRecord.Text.ToStdString();
+        EXPECT_NE(std::string(aCase.Path).find("nx1953"), std::string::npos) << aRecord.Text.ToStdString();
+      }
+    }
   }
 }
 

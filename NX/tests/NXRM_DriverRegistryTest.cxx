@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include <set>
 #include <string>
 
@@ -53,17 +56,28 @@ TEST(NXRM_DriverRegistryTest, MetaClassesHaveTheirDrivers)
 {
   const NXRM_DriverRegistry& aRegistry = GetDriverRegistry();
   EXPECT_EQ(&aRegistry, &GetDriverRegistry());
-  // The Meta classes are the classes built so far; the other rows plug in their drivers as they come.
+  // Rows plug in their drivers as their classes are built; each row with drivers adds one per version.
   std::size_t aRows = 0;
   const NXRM_DriverRegistry::TableRow* aTable = NXRM_DriverRegistry::KeyTable(aRows);
-  std::size_t aWithDrivers = 0;
+  std::size_t aDrivers = 0;
   for (std::size_t i = 0; i < aRows; ++i) {
-    const bool isMeta = std::string(aTable[i].SchemaClass).find("NXSchema_Meta_") == 0;
-    EXPECT_EQ(isMeta, aTable[i].AddDrivers != nullptr) << aTable[i].SchemaClass;
-    aWithDrivers += aTable[i].AddDrivers ? 1 : 0;
+    const std::string aClass = aTable[i].SchemaClass;
+    static const char* const THE_BUILT[] = {"NXSchema_Meta_", "NXSchema_RM_RM",         "NXSchema_RMComplex_",
+                                            "NXSchema_Attr",  "NXSchema_COLOR_COLORTable", "NXSchema_ESBase_",
+                                            "NXSchema_LAYER_"};
+    if (std::any_of(std::begin(THE_BUILT), std::end(THE_BUILT),
+                    [&](const char* thePrefix) { return aClass.find(thePrefix) == 0; })) {
+      EXPECT_TRUE(aTable[i].AddDrivers) << aClass;
+    }
+    if (aTable[i].AddDrivers) {
+      for (const NXRM_DriverRegistry::VersionRange& aRange : aTable[i].Versions) {
+        aDrivers += aRange.Last >= aRange.First ? static_cast<std::size_t>(aRange.Last - aRange.First + 1) : 0;
+      }
+    }
   }
-  EXPECT_EQ(13u, aWithDrivers);
-  EXPECT_EQ(13u, aRegistry.Size());
+  std::size_t aNewer = 0;
+  NXRM_DriverRegistry::NewerTable(aNewer);
+  EXPECT_EQ(aDrivers + aNewer, aRegistry.Size());
 
   const NXRM_BaseDriver* aDriver = aRegistry.Find("OM::Oset 1");
   ASSERT_TRUE(aDriver);
@@ -115,6 +129,39 @@ TEST(NXRM_DriverRegistryTest, MissingSuperclassWarning)
   EXPECT_EQ(std::string(NXBase_HiddenTexts::MissingSuperclassDriver) + "OM::Set 2", aRecords[0].Text.ToStdString());
   EXPECT_EQ("NX/inc/telva/NXRM_Driver", aRecords[0].File);
   EXPECT_EQ(65, aRecords[0].Line);
+}
+
+} // namespace
+
+namespace {
+
+TEST(NXRM_DriverRegistryTest, NewerVersionsAreReadByTheHighestListedDriver)
+{
+  std::size_t aRows = 0;
+  const NXRM_DriverRegistry::TableRow* aTable = NXRM_DriverRegistry::KeyTable(aRows);
+  std::size_t aNewerRows = 0;
+  const NXRM_DriverRegistry::NewerRow* aNewer = NXRM_DriverRegistry::NewerTable(aNewerRows);
+  ASSERT_GT(aNewerRows, 0u);
+  std::set<std::string> aKeys;
+  for (std::size_t i = 0; i < aNewerRows; ++i) {
+    const NXRM_DriverRegistry::NewerRow& aRow = aNewer[i];
+    SCOPED_TRACE(aRow.SchemaClass);
+    const NXRM_DriverRegistry::TableRow* aListed = nullptr;
+    for (std::size_t j = 0; j < aRows; ++j) {
+      if (std::string(aTable[j].NXName) == aRow.NXName) {
+        aListed = &aTable[j];
+      }
+    }
+    ASSERT_TRUE(aListed);
+    EXPECT_STREQ(aListed->SchemaClass, aRow.SchemaClass);
+    ASSERT_TRUE(aListed->AddDrivers);
+    const int aHighest = std::max(aListed->Versions[0].Last, aListed->Versions[1].Last);
+    EXPECT_EQ(aHighest, aRow.DriverVersion);
+    EXPECT_GT(aRow.Version, aHighest);
+    EXPECT_STRNE("", aRow.Release);
+    EXPECT_TRUE(aKeys.insert(MakeRegistryKey(aRow.NXName, aRow.Version).c_str()).second);
+    EXPECT_TRUE(GetDriverRegistry().Find(MakeRegistryKey(aRow.NXName, aRow.Version)));
+  }
 }
 
 } // namespace

@@ -76,6 +76,14 @@ protected:
 TEST_F(NXRM_OMSampleTest, EveryObjectModelPartitionParses)
 {
   std::set<std::string> aSeenNames;
+  std::set<std::string> aRowNames;
+  {
+    std::size_t aRowCount = 0;
+    const NXRM_DriverRegistry::TableRow* aRows = NXRM_DriverRegistry::KeyTable(aRowCount);
+    for (std::size_t i = 0; i < aRowCount; ++i) {
+      aRowNames.insert(aRows[i].NXName);
+    }
+  }
   for (const std::string& aFile : myFiles) {
     SCOPED_TRACE(aFile);
     const std::unique_ptr<NXRM_Storage> aStorage = OpenStorage(Base_UTF16String(aFile));
@@ -96,8 +104,18 @@ TEST_F(NXRM_OMSampleTest, EveryObjectModelPartitionParses)
       Base_ByteView aView = aBytes;
       ASSERT_NO_THROW(aParser.Parse(aView));
       const OMLayout& aLayout = *aParser.Layout();
-      EXPECT_EQ(0u, aParser.NbFailedObjects());
-      EXPECT_EQ(0u, aLog.Count(4));
+      // An object fails only for an embedded object of a class version that the registry leaves out (a newer
+      // release's version not measured to fit the highest listed driver).
+      for (const Base_Logger::Record& aRecord : aLog.Records()) {
+        const std::string aText = aRecord.Text.ToStdString();
+        const std::string aPrefix = NXBase_HiddenTexts::NoDriverForSubobject;
+        const std::size_t aKey = aText.find(aPrefix);
+        ASSERT_NE(std::string::npos, aKey) << aText;
+        const std::string aKeyText = aText.substr(aKey + aPrefix.size());
+        EXPECT_FALSE(GetDriverRegistry().Find(aKeyText.c_str())) << aText;
+        EXPECT_EQ(1u, aRowNames.count(aKeyText.substr(0, aKeyText.rfind(' ')))) << aText;
+      }
+      EXPECT_EQ(aLog.Count(4), aParser.NbFailedObjects());
       EXPECT_EQ(0u, aParser.NbUnreadTails());
       EXPECT_EQ(ExpectedCreated(aLayout), aParser.NbCreatedObjects());
       std::size_t anExternals = 0;

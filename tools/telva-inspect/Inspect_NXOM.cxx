@@ -1,17 +1,22 @@
-// telva-inspect nx-om FILE: the object-model partitions of an NX part file as the object-model parser reads
-// them: header fields, class tables with their drivers, and the objects created and failed.
+// telva-inspect nx-om FILE [--fields]: the object-model partitions of an NX part file as the object-model parser
+// reads them: header fields, class tables with their drivers, the objects created, failed and left with unread
+// bytes per class, the attribute table; with --fields, every created object's fields.
 #include "Inspect_Command.hxx"
+#include "Inspect_NXFieldPrinter.hxx"
 
 #include <NXRM_DriverKey.hxx>
 #include <NXRM_DriverRegistry.hxx>
 #include <NXRM_OMParser.hxx>
 #include <NXRM_PartitionDirectory.hxx>
 #include <NXRM_Storage.hxx>
+#include <NXSchema_ExternalEntity.hxx>
 
 #include <telva/Base_LogCapture.hxx>
 
 #include <algorithm>
+#include <map>
 #include <ostream>
+#include <sstream>
 #include <vector>
 
 namespace {
@@ -28,7 +33,7 @@ struct Totals
 };
 
 void PrintPartition(std::uint64_t theId, std::int32_t theType, const telva::internal::Base_ByteView& theBytes,
-                    std::ostream& theOut, Totals& theTotals)
+                    bool theFields, std::ostream& theOut, Totals& theTotals)
 {
   NXRM_OMParser aParser(0, theType);
   Base_ByteView aView = theBytes;
@@ -43,12 +48,46 @@ void PrintPartition(std::uint64_t theId, std::int32_t theType, const telva::inte
          << " strings=" << aLayout.stringCount << " part-records=" << (aRecords ? aRecords->records.size() : 0)
          << " created=" << aParser.NbCreatedObjects() << " failed=" << aParser.NbFailedObjects()
          << " unread-tails=" << aParser.NbUnreadTails() << "\n";
+  // Embedded objects are created while their owners are read: the walk over the created objects counts them,
+  // and prints the fields when asked.
+  std::ostringstream aBlocks;
+  Inspect_NXFieldPrinter aPrinter(aBlocks, *aParser.Partition());
+  for (const auto& anEntry : *aParser.Partition()) {
+    if (!dynamic_cast<const NXSchema_ExternalEntity*>(anEntry.Object.get())) {
+      aPrinter.Print(anEntry.Id, *anEntry.Object);
+    }
+  }
+  std::map<std::string, std::size_t> anEmbedded = aPrinter.SubObjects();
   const NXRM_DriverRegistry& aRegistry = GetDriverRegistry();
+  const auto& aTallies = aParser.ClassTallies();
   for (std::size_t i = 0; i < aLayout.classes.size(); ++i) {
     const ClassDescriptor& aClass = aLayout.classes[i];
+    const NXRM_OMParser::ClassTally aTally = i < aTallies.size() ? aTallies[i] : NXRM_OMParser::ClassTally();
+    std::size_t aCreated = aTally.created;
+    const auto anEmbeddedCount = anEmbedded.find(StripClassPrefix(aClass.name).c_str());
+    if (anEmbeddedCount != anEmbedded.end()) {
+      aCreated += anEmbeddedCount->second;
+      anEmbedded.erase(anEmbeddedCount);
+    }
     theOut << "class: " << i << " name=" << StripClassPrefix(aClass.name) << " version=" << aClass.version
-           << " objects=" << aClass.objectCounter
-           << " driver=" << (aRegistry.Find(MakeDriverKey(aClass, true)) ? "yes" : "no") << "\n";
+           << " objects=" << aClass.objectCounter << " created=" << aCreated
+           << " driver=" << (aRegistry.Find(MakeDriverKey(aClass, true)) ? "yes" : "no");
+    if (aTally.failed > 0) {
+      theOut << " failed=" << aTally.failed;
+    }
+    if (aTally.unreadTails > 0) {
+      theOut << " unread-tails=" << aTally.unreadTails << " unread-bytes=" << aTally.fewestUnread << "-"
+             << aTally.mostUnread;
+    }
+    theOut << "\n";
+  }
+  for (std::size_t i = 0; i < aLayout.attributes.size(); ++i) {
+    const AttributeDescriptor& anAttribute = aLayout.attributes[i];
+    theOut << "attribute: " << i << " name=" << anAttribute.name << " class=" << StripClassPrefix(anAttribute.valueClass)
+           << " version=" << anAttribute.version << "\n";
+  }
+  if (theFields) {
+    theOut << aBlocks.str();
   }
   ++theTotals.partitions;
   theTotals.classes += aLayout.classes.size();
@@ -59,7 +98,8 @@ void PrintPartition(std::uint64_t theId, std::int32_t theType, const telva::inte
 
 int Run(const std::vector<std::string>& theArgs, std::ostream& theOut)
 {
-  if (theArgs.size() != 1) {
+  const bool isFields = theArgs.size() == 2 && theArgs[1] == "--fields";
+  if (theArgs.size() != 1 && !isFields) {
     return Inspect_Usage;
   }
   std::unique_ptr<NXRM_Storage> aStorage = OpenStorage(telva::Base_UTF16String(theArgs[0]));
@@ -79,7 +119,7 @@ int Run(const std::vector<std::string>& theArgs, std::ostream& theOut)
   telva::Base_LogCapture aLog(3);
   Totals aTotals;
   for (const std::uint64_t anId : anIds) {
-    PrintPartition(anId, aDirectory->TypeOf(anId), aDirectory->partitionBytes.at(anId), theOut, aTotals);
+    PrintPartition(anId, aDirectory->TypeOf(anId), aDirectory->partitionBytes.at(anId), isFields, theOut, aTotals);
   }
   for (const telva::Base_Logger::Record& aRecord : aLog.Records()) {
     if (aRecord.Level >= 4) {
@@ -95,6 +135,9 @@ int Run(const std::vector<std::string>& theArgs, std::ostream& theOut)
   return Inspect_Ok;
 }
 
-const Inspect_Command theCommand("nx-om", "nx-om FILE               object-model partitions of an NX part file", Run);
+const Inspect_Command theCommand("nx-om",
+                                 "nx-om FILE [--fields]     object-model partitions of an NX part file; with --fields "
+                                 "every created object's fields",
+                                 Run);
 
 } // namespace

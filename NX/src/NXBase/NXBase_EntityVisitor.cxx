@@ -502,5 +502,10 @@ bool NXBase_EntityVisitor::VisitEnter(NXSchema_ExternalEntity&)
 
 void NXBase_EntityVisitor::VisitLeave(NXSchema_ExternalEntity&) {}
 
+bool NXBase_EntityVisitor::VisitReference(NXSchema_BaseEntity&)
+{
+  return true;
+}
+
 } // namespace internal
 } // namespace telva

@@ -75,6 +75,7 @@ class NXSchema_Meta_Oset;
 class NXSchema_Meta_Set;
 class NXSchema_Meta_VersionedObject;
 class NXSchema_ExternalEntity;
+class NXSchema_BaseEntity;
 
 //! Visitor over the objects of the NX object model: an enter and a leave operation for each class that has
 //! drivers, in the order of the driver registry, then the pair for external entities. VisitEnter answers
@@ -227,6 +228,10 @@ public:
   virtual void VisitLeave(NXSchema_Meta_VersionedObject& theObject);
   virtual bool VisitEnter(NXSchema_ExternalEntity& theObject);
   virtual void VisitLeave(NXSchema_ExternalEntity& theObject);
+
+  //! Asked before a walk follows a reference to an object it does not own; false passes the object over. A
+  //! visitor that reports references itself, rather than walking into them, answers false.
+  virtual bool VisitReference(NXSchema_BaseEntity& theTarget);
 };
 
 } // namespace internal

@@ -129,6 +129,11 @@ struct NXBase_HiddenTexts
   static constexpr const char* Meta_Set = "OM::Set";
   static constexpr const char* Meta_VersionedObject = "OM::VersionedObject";
 
+  // Optional-attribute names of the record-manager entity.
+  static constexpr const char* RecordAreaAttribute = "first_record_area";
+  static constexpr const char* UserAttributeListAttribute = "m_userAttributeList";
+  static constexpr const char* ObjectNameShownAttribute = "m_isObjectNameShown";
+
   // Fixed messages.
   static constexpr const char* WrongPartitionTag = "Invalid tag of an object-model partition";
   static constexpr const char* ObjectFailedFormat = "Object %1% could not be read: %2%";

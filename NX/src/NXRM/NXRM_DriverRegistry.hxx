@@ -35,6 +35,19 @@ public:
     void (*AddDrivers)(NXRM_DriverRegistry& theRegistry, const TableRow& theRow);
   };
 
+  //! A class version of a newer NX release than the key table knows, read by the driver of the class's
+  //! highest listed version: added only where the real files of that release show that driver reading every
+  //! object of the version exactly to its end.
+  struct NewerRow
+  {
+    const char* SchemaClass;
+    const char* NXName;
+    int Version;
+    int DriverVersion; //!< the listed version whose driver reads it
+    const char* Release; //!< the NX release whose files carry it
+    std::unique_ptr<NXRM_BaseDriver> (*MakeDriver)();
+  };
+
   typedef std::unordered_map<telva_string, std::unique_ptr<NXRM_BaseDriver>, boost::hash<telva_string>,
                              std::equal_to<telva_string>,
                              Base_Allocator<std::pair<const telva_string, std::unique_ptr<NXRM_BaseDriver>>>>
@@ -55,6 +68,8 @@ public:
 
   //! The key table, in fill order.
   static const TableRow* KeyTable(std::size_t& theSize);
+  //! The versions of newer releases, added after the key table.
+  static const NewerRow* NewerTable(std::size_t& theSize);
 
 private:
   Map myMap;

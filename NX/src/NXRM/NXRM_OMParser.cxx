@@ -148,11 +148,13 @@ void NXRM_OMParser::Parse(Base_ByteView& theView)
   myNbCreated = 0;
   myNbFailed = 0;
   myNbUnreadTails = 0;
+  myClassTallies.clear();
   ObjectList anObjects;
   {
     Base_ProgressScope aScope(myProgress, 30);
     anObjects = ReadLayout(theView, aScope);
   }
+  myClassTallies.assign(myLayout->classes.size(), ClassTally());
   Base_ProgressScope aScope(myProgress, 70);
   aScope.SetRange(0, static_cast<double>(anObjects.size()));
   const NXRM_DriverRegistry& aRegistry = GetDriverRegistry();
@@ -166,13 +168,20 @@ void NXRM_OMParser::Parse(Base_ByteView& theView)
     }
     const NXRM_ParserContext aContext(myPartition.get(), &aRegistry, myLayout.get(), anEntry.id,
                                       anEntry.classDescriptor);
+    ClassTally& aTally = myClassTallies[static_cast<std::size_t>(anEntry.classDescriptor - myLayout->classes.data())];
+    ++aTally.created;
     try {
       anEntry.driver->Parse(anEntry.view, anEntry.object.get(), aContext);
       if (!anEntry.view.IsEmpty()) {
         ++myNbUnreadTails;
+        const std::size_t aTail = anEntry.view.Size();
+        aTally.fewestUnread = aTally.unreadTails == 0 ? aTail : std::min(aTally.fewestUnread, aTail);
+        aTally.mostUnread = std::max(aTally.mostUnread, aTail);
+        ++aTally.unreadTails;
       }
     } catch (const Base_Exception& anError) {
       ++myNbFailed;
+      ++aTally.failed;
       Base_Logger& aLogger = Base_Logger::GlobalInstance();
       if (aLogger.CanAccept(4)) {
         const std::string aText =

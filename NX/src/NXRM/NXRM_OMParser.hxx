@@ -71,6 +71,18 @@ public:
   //! stored layout of its class version disagree.
   std::size_t NbUnreadTails() const { return myNbUnreadTails; }
 
+  //! What the last Parse did with the objects of one class-table entry.
+  struct ClassTally
+  {
+    std::size_t created = 0;
+    std::size_t failed = 0;
+    std::size_t unreadTails = 0;
+    std::size_t fewestUnread = 0; //!< smallest tail left unread, when there are tails
+    std::size_t mostUnread = 0;   //!< largest tail left unread
+  };
+  //! One tally per class-table entry of the last Parse, in table order.
+  const std::vector<ClassTally>& ClassTallies() const { return myClassTallies; }
+
 private:
   ObjectList ReadLayout(Base_ByteView& theView, Base_ProgressScope& theScope);
   void ReadOMHeader(Base_ByteView& theView);
@@ -101,6 +113,7 @@ private:
   std::size_t myNbCreated = 0;
   std::size_t myNbFailed = 0;
   std::size_t myNbUnreadTails = 0;
+  std::vector<ClassTally> myClassTallies;
 };
 
 } // namespace internal

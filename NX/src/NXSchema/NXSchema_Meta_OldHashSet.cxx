@@ -3,6 +3,7 @@
 #include <NXBase_EntityVisitor.hxx>
 #include <NXBase_HiddenTexts.hxx>
 #include <NXRM_ParserHelper.hxx>
+#include <NXSchema_ReferenceWalk.hxx>
 
 #include <telva/NXRM_BaseDriver.hxx>
 
@@ -21,9 +22,7 @@ void NXSchema_Meta_OldHashSet::DoAccept(NXBase_EntityVisitor& theVisitor)
   if (theVisitor.VisitEnter(*this)) {
     NXSchema_Meta_Set::DoAccept(theVisitor);
     for (NXSchema_BaseEntity* aReference : references) {
-      if (aReference) {
-        aReference->Accept(theVisitor);
-      }
+      NXSchema_ReferenceWalk::Accept(aReference, theVisitor);
     }
   }
   theVisitor.VisitLeave(*this);

@@ -3,6 +3,7 @@
 #include <NXBase_EntityVisitor.hxx>
 #include <NXBase_HiddenTexts.hxx>
 #include <NXRM_ParserHelper.hxx>
+#include <NXSchema_ReferenceWalk.hxx>
 
 namespace telva {
 namespace internal {
@@ -18,13 +19,9 @@ void NXSchema_Meta_OptPointerValue::DoAccept(NXBase_EntityVisitor& theVisitor)
 {
   if (theVisitor.VisitEnter(*this)) {
     NXSchema_Meta_OptAttValue::DoAccept(theVisitor);
-    NXSchema_BaseEntity* aHeld = nullptr;
     if (value.which() == 0) {
-      aHeld = boost::get<NXSchema_BaseEntity*>(value);
-    } else {
-      aHeld = boost::get<boost::intrusive_ptr<NXSchema_Meta_SubObject>>(value).get();
-    }
-    if (aHeld) {
+      NXSchema_ReferenceWalk::Accept(boost::get<NXSchema_BaseEntity*>(value), theVisitor);
+    } else if (const auto& aHeld = boost::get<boost::intrusive_ptr<NXSchema_Meta_SubObject>>(value)) {
       aHeld->Accept(theVisitor);
     }
   }

@@ -3,6 +3,7 @@
 #include <NXBase_EntityVisitor.hxx>
 #include <NXBase_HiddenTexts.hxx>
 #include <NXRM_ParserHelper.hxx>
+#include <NXSchema_ReferenceWalk.hxx>
 
 namespace telva {
 namespace internal {
@@ -20,9 +21,7 @@ void NXSchema_Meta_OptPointerValues::DoAccept(NXBase_EntityVisitor& theVisitor)
     NXSchema_Meta_OptAttValue::DoAccept(theVisitor);
     if (values.which() == 0) {
       for (NXSchema_BaseEntity* aReference : boost::get<NXSchema_Vector<NXSchema_BaseEntity*>>(values)) {
-        if (aReference) {
-          aReference->Accept(theVisitor);
-        }
+        NXSchema_ReferenceWalk::Accept(aReference, theVisitor);
       }
     } else {
       for (const auto& aSubObject :

@@ -1,0 +1,48 @@
+#include <NXSchema_RMComplex_ATTDIS.hxx>
+
+#include <NXBase_EntityVisitor.hxx>
+#include <NXBase_HiddenTexts.hxx>
+#include <NXRM_ParserHelper.hxx>
+#include <NXSchema_ReferenceWalk.hxx>
+
+#include <telva/NXRM_BaseDriver.hxx>
+
+namespace telva {
+namespace internal {
+
+NXSchema_RMComplex_ATTDIS::~NXSchema_RMComplex_ATTDIS() = default;
+
+void NXSchema_RMComplex_ATTDIS::Accept(NXBase_EntityVisitor& theVisitor)
+{
+  DoAccept(theVisitor);
+}
+
+void NXSchema_RMComplex_ATTDIS::DoAccept(NXBase_EntityVisitor& theVisitor)
+{
+  if (theVisitor.VisitEnter(*this)) {
+    NXSchema_RM_RMComplexRecord::DoAccept(theVisitor);
+    NXSchema_ReferenceWalk::Accept(reference, theVisitor);
+  }
+  theVisitor.VisitLeave(*this);
+}
+
+const char* NXSchema_RMComplex_ATTDIS::NXClassName()
+{
+  return NXBase_HiddenTexts::RMComplex_ATTDIS;
+}
+
+void NXSchema_RMComplex_ATTDIS::DriverParse(int, Base_ByteView& theView, NXSchema_BaseEntity* theObject,
+                                            const NXRM_ParserContext& theContext)
+{
+  NXRM_BaseDriver::ReadSuperclassPart(NXClassName(), theView, theObject, theContext);
+  auto& anObject = dynamic_cast<NXSchema_RMComplex_ATTDIS&>(*theObject);
+  NXRM_ParserHelper aHelper(theView, theContext);
+  for (auto& aValue : anObject.values) {
+    aHelper.Parse(aValue);
+  }
+  aHelper.Parse(anObject.reference);
+  aHelper.Parse(anObject.intValue);
+}
+
+} // namespace internal
+} // namespace telva

@@ -1,0 +1,44 @@
+#include <NXSchema_RMComplex_NAMREC.hxx>
+
+#include <NXBase_EntityVisitor.hxx>
+#include <NXBase_HiddenTexts.hxx>
+#include <NXRM_ParserHelper.hxx>
+#include <NXSchema_Strings.hxx>
+
+#include <telva/NXRM_BaseDriver.hxx>
+
+namespace telva {
+namespace internal {
+
+NXSchema_RMComplex_NAMREC::~NXSchema_RMComplex_NAMREC() = default;
+
+void NXSchema_RMComplex_NAMREC::Accept(NXBase_EntityVisitor& theVisitor)
+{
+  DoAccept(theVisitor);
+}
+
+void NXSchema_RMComplex_NAMREC::DoAccept(NXBase_EntityVisitor& theVisitor)
+{
+  if (theVisitor.VisitEnter(*this)) {
+    NXSchema_RM_RMComplexRecord::DoAccept(theVisitor);
+  }
+  theVisitor.VisitLeave(*this);
+}
+
+const char* NXSchema_RMComplex_NAMREC::NXClassName()
+{
+  return NXBase_HiddenTexts::RMComplex_NAMREC;
+}
+
+void NXSchema_RMComplex_NAMREC::DriverParse(int, Base_ByteView& theView, NXSchema_BaseEntity* theObject,
+                                            const NXRM_ParserContext& theContext)
+{
+  NXRM_BaseDriver::ReadSuperclassPart(NXClassName(), theView, theObject, theContext);
+  auto& anObject = dynamic_cast<NXSchema_RMComplex_NAMREC&>(*theObject);
+  NXRM_ParserHelper aHelper(theView, theContext);
+  aHelper.Parse(anObject.name);
+  aHelper.Parse(anObject.intValue);
+}
+
+} // namespace internal
+} // namespace telva

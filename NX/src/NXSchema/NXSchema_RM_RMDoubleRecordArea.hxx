@@ -1,0 +1,40 @@
+#ifndef _NXSchema_RM_RMDoubleRecordArea_HeaderFile
+#define _NXSchema_RM_RMDoubleRecordArea_HeaderFile
+
+#include <NXSchema_RM_RMRecordArea.hxx>
+#include <NXSchema_Vector.hxx>
+
+namespace telva {
+namespace internal {
+
+//! An area of doubles.
+class NXSchema_RM_RMDoubleRecordArea : public virtual NXSchema_RM_RMRecordArea
+{
+public:
+  NXSchema_RM_RMDoubleRecordArea() = default;
+  ~NXSchema_RM_RMDoubleRecordArea() override;
+
+  void Accept(NXBase_EntityVisitor& theVisitor) override;
+  //! Enter; when it answers true the area part; leave.
+  void DoAccept(NXBase_EntityVisitor& theVisitor);
+
+  static const char* NXClassName();
+  //! The area part through the class table, then values.
+  static void DriverParse(int theVersion, Base_ByteView& theView, NXSchema_BaseEntity* theObject,
+                          const NXRM_ParserContext& theContext);
+  static void DriverParseOptAttValue(int, Base_ByteView&, boost::any&, const telva_string&, const NXRM_ParserContext&)
+  {
+  }
+  static void DriverParseOptAttValueVLA(int, Base_ByteView&, boost::any&, const telva_string&,
+                                        const NXRM_ParserContext&)
+  {
+  }
+
+public:
+  NXSchema_Vector<double> values;
+};
+
+} // namespace internal
+} // namespace telva
+
+#endif
