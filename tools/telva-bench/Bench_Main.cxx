@@ -455,7 +455,8 @@ void Scaling(const Options& theOptions, std::vector<Row>& theRows, std::ostream&
 int Usage()
 {
   std::cerr << "usage: telva-bench [--quick] [--runs N] [--samples DIR] [--work DIR] [--csv FILE]\n"
-               "                   [--olefile-script FILE] [--python EXE] [--only TEXT] [--no-scale] [--no-samples]\n";
+               "                   [--olefile-script FILE] [--python EXE] [--only TEXT] [--no-scale] [--no-samples]\n"
+               "                   [--scale N,N,...]\n";
   return 2;
 }
 
@@ -491,6 +492,17 @@ int main(int argc, char** argv)
       anOptions.Only = argv[++i];
     } else if (anArg == "--no-scale") {
       aScale = false;
+    } else if (anArg == "--scale" && aValue) {
+      // Comma-separated instance counts; the per-instance ratio is taken against 100 when it is listed.
+      anOptions.Scale.clear();
+      std::istringstream aList(argv[++i]);
+      std::string aCount;
+      while (std::getline(aList, aCount, ',')) {
+        const long aValueOf = std::atol(aCount.c_str());
+        if (aValueOf > 0 && aValueOf <= 1000000) {
+          anOptions.Scale.push_back(static_cast<std::size_t>(aValueOf));
+        }
+      }
     } else if (anArg == "--no-samples") {
       aSamples = false;
     } else {
