@@ -7,6 +7,8 @@
 #include <CreoRD_SectionEntriesDecoder.hxx>
 #include <CreoRM_Lzw.hxx>
 #include <CreoRM_Parser.hxx>
+#include <CreoSchema_CompoundEntity.hxx>
+#include <CreoSchema_Member.hxx>
 
 #include "CreoTestSupport.hxx"
 
@@ -169,6 +171,18 @@ void Bench_CreoStages(const std::string& thePath, Bench_Metrics& theMetrics, boo
       });
       if (aModel) {
         theMetrics["entities"] = double(aModel->Entities().size() + aModel->UnnumberedEntities().size());
+        // Members, so that the scaling rows can tell that every placement was read.
+        double aMembers = 0.0;
+        for (const auto& anElement : aModel->Entities().get<CreoBase_Model::ById>()) {
+          if (const auto* aGroup = dynamic_cast<const CreoSchema_CompoundEntity*>(anElement.Entity.get())) {
+            for (const auto& aChild : aGroup->Children()) {
+              aMembers += dynamic_cast<const CreoSchema_Member*>(aChild.get()) ? 1.0 : 0.0;
+            }
+          } else if (dynamic_cast<const CreoSchema_Member*>(anElement.Entity.get())) {
+            aMembers += 1.0;
+          }
+        }
+        theMetrics["members"] = aMembers;
       }
     }
   }

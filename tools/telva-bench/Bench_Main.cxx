@@ -446,6 +446,11 @@ void Scaling(const Options& theOptions, std::vector<Row>& theRows, std::ostream&
       if (!std::isnan(aBaseUs)) {
         theOut << " time-ratio=" << Num(Ratio(aUs, aBaseUs)) << " memory-ratio=" << Num(Ratio(aKb, aBaseKb));
       }
+      // NX lists each member twice (two record kinds), as real assemblies do.
+      const double anExpected = double(aCount) * (anNX ? 2.0 : 1.0);
+      if (Get(aRow.M, "members") != anExpected) {
+        theOut << " WARNING: the model holds " << Num(Get(aRow.M, "members")) << " members, not " << Num(anExpected);
+      }
       theOut << "\n";
       theRows.push_back(aRow);
     }

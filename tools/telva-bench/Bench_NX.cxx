@@ -5,6 +5,7 @@
 #include <NXBase_BlockStream.hxx>
 #include <NXBase_Model.hxx>
 #include <NXBase_ParasolidPartition.hxx>
+#include <NXBase_PartRecordTable.hxx>
 #include <NXRM_ModelLoader.hxx>
 #include <NXRM_PartitionDirectory.hxx>
 #include <NXRM_Storage.hxx>
@@ -138,6 +139,10 @@ void Bench_NXStages(const std::string& thePath, Bench_Metrics& theMetrics, bool 
     ModelLoadState aState;
     const bool aLoaded = Bench_Stage(theMetrics, "model", [&]() { return ReadModel(aState, *aStorage); });
     if (aLoaded && aState.model) {
+      // Part records of the structure table: the members of an assembly.
+      if (const NXBase_PartRecordTable* aTable = aState.model->PartRecordsByType(6)) {
+        theMetrics["members"] = double(aTable->records.size());
+      }
       std::vector<const NXBase_ParasolidPartition*> aParasolid;
       for (const auto& anEntry : aState.model->Partitions()) {
         if (const auto* aPartition = dynamic_cast<const NXBase_ParasolidPartition*>(anEntry.second.get())) {
