@@ -1,0 +1,173 @@
+#include <CreoG_FilletSurfaceDriver.hxx>
+
+#include <CreoG_FreeformDrivers.hxx>
+#include <CreoG_GeometryHelpers.hxx>
+#include <CreoG_Results.hxx>
+#include <CreoSchema_FilletSurface.hxx>
+#include <CreoSchema_Spline.hxx>
+
+#include <telva/Algo_MakeBSplineHelper.hxx>
+
+#include <GeomConvert.hxx>
+#include <Geom_Circle.hxx>
+#include <Precision.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColStd_Array2OfReal.hxx>
+#include <TColgp_Array2OfPnt.hxx>
+#include <gp_Ax2.hxx>
+#include <gp_Trsf2d.hxx>
+#include <gp_Vec2d.hxx>
+
+#include <cmath>
+
+namespace telva {
+namespace internal {
+
+Handle(Geom_BSplineCurve) MakeFilletSection(const Handle(Geom_Curve)& theSupport,
+                                            const Handle(Geom_Curve)& theCentres,
+                                            const Handle(Geom_Curve)& theTangents,
+                                            double theT)
+{
+  const gp_Pnt aCentre = theCentres->Value(theT);
+  const gp_Pnt aSupport = theSupport->Value(theT);
+  const gp_Vec aTangent(theTangents->Value(theT).XYZ());
+  const gp_Vec aRadial(aCentre, aSupport);
+  const double aRadius = aRadial.Magnitude();
+  const double aTangentLength = aTangent.Magnitude();
+  if (!std::isfinite(aRadius) || aRadius <= Precision::Confusion() || !std::isfinite(aTangentLength)
+      || aTangentLength <= gp::Resolution() || !std::isfinite(aCentre.X() + aCentre.Y() + aCentre.Z())) {
+    return Handle(Geom_BSplineCurve)();
+  }
+  const gp_Vec anAxis = aTangent.Normalized();
+  const gp_Vec anX = anAxis.Crossed(aRadial.Normalized().Crossed(anAxis));
+  // A support point on the axis leaves no direction for parameter 0.
+  if (anX.Magnitude() <= Precision::Angular()) {
+    return Handle(Geom_BSplineCurve)();
+  }
+  const Handle(Geom_Circle) aCircle = new Geom_Circle(gp_Ax2(aCentre, gp_Dir(anAxis), gp_Dir(anX)), aRadius);
+  return GeomConvert::CurveToBSplineCurve(aCircle, Convert_QuasiAngular);
+}
+
+Handle(Geom_BSplineSurface) MakeFilletSurface(const std::vector<double>& theParams,
+                                              const Handle(Geom_Curve)& theSupport,
+                                              const Handle(Geom_Curve)& theCentres,
+                                              const Handle(Geom_Curve)& theTangents,
+                                              std::string& theError)
+{
+  theError = "Failed to create fillet surface";
+  const std::size_t aNb = theParams.size();
+  if (aNb < 2 || theSupport.IsNull() || theCentres.IsNull() || theTangents.IsNull()) {
+    return Handle(Geom_BSplineSurface)();
+  }
+  for (std::size_t anIndex = 0; anIndex < aNb; ++anIndex) {
+    if (!std::isfinite(theParams[anIndex])
+        || (anIndex > 0 && theParams[anIndex] - theParams[anIndex - 1] <= Precision::PConfusion())) {
+      return Handle(Geom_BSplineSurface)();
+    }
+  }
+  // v: a cubic with double inner knots; every parameter gives the column of its section's poles
+  // a third of a step before it and one a third of a step after it.
+  std::vector<double> aVFlat(2, theParams.front());
+  for (const double aParam : theParams) {
+    aVFlat.push_back(aParam);
+    aVFlat.push_back(aParam);
+  }
+  aVFlat.push_back(theParams.back());
+  aVFlat.push_back(theParams.back());
+
+  Handle(Geom_BSplineCurve) aFirst;
+  TColgp_Array2OfPnt aPoles;
+  TColStd_Array2OfReal aWeights;
+  for (std::size_t anIndex = 0; anIndex < aNb; ++anIndex) {
+    const double aBefore = anIndex == 0 ? 0.0 : theParams[anIndex] - theParams[anIndex - 1];
+    const double anAfter = anIndex + 1 == aNb ? 0.0 : theParams[anIndex + 1] - theParams[anIndex];
+    const double aThird = 1.0 / 3.0;
+    const Handle(Geom_BSplineCurve) aSections[2] = {
+      MakeFilletSection(theSupport, theCentres, theTangents, theParams[anIndex] - aBefore * aThird),
+      MakeFilletSection(theSupport, theCentres, theTangents, theParams[anIndex] + anAfter * aThird)};
+    for (int aSide = 0; aSide < 2; ++aSide) {
+      const Handle(Geom_BSplineCurve)& aSection = aSections[aSide];
+      if (aSection.IsNull()) {
+        return Handle(Geom_BSplineSurface)();
+      }
+      if (aFirst.IsNull()) {
+        aFirst = aSection;
+        aPoles.Resize(1, aSection->NbPoles(), 1, static_cast<int>(2 * aNb), Standard_False);
+        aWeights.Resize(1, aSection->NbPoles(), 1, static_cast<int>(2 * aNb), Standard_False);
+      }
+      // Every circle converts alike; anything else would not be one surface.
+      if (aSection->NbPoles() != aFirst->NbPoles() || aSection->NbKnots() != aFirst->NbKnots()) {
+        return Handle(Geom_BSplineSurface)();
+      }
+      const int aColumn = static_cast<int>(2 * anIndex) + aSide + 1;
+      for (int aPole = 1; aPole <= aSection->NbPoles(); ++aPole) {
+        aPoles.SetValue(aPole, aColumn, aSection->Pole(aPole));
+        aWeights.SetValue(aPole, aColumn, aSection->Weight(aPole));
+      }
+    }
+  }
+  std::vector<double> aVKnots;
+  std::vector<int> aVMults;
+  Algo_MakeBSplineHelper::FlatArrayToMults(aVFlat, aVKnots, aVMults);
+  TColStd_Array1OfReal aVKnotArray(1, static_cast<int>(aVKnots.size()));
+  TColStd_Array1OfInteger aVMultArray(1, static_cast<int>(aVMults.size()));
+  for (std::size_t anIndex = 0; anIndex < aVKnots.size(); ++anIndex) {
+    aVKnotArray.SetValue(static_cast<int>(anIndex) + 1, aVKnots[anIndex]);
+    aVMultArray.SetValue(static_cast<int>(anIndex) + 1, aVMults[anIndex]);
+  }
+  theError.clear();
+  return new Geom_BSplineSurface(aPoles, aWeights, aFirst->Knots(), aVKnotArray, aFirst->Multiplicities(),
+                                 aVMultArray, aFirst->Degree(), 3, aFirst->IsPeriodic(), Standard_False);
+}
+
+//==============================================================================
+void FilletSurfaceDriver(const boost::intrusive_ptr<CreoSchema_FilletSurface>& theEntity,
+                         opencascade::handle<Standard_Transient>& theResult, Base_GDriverContext& theContext)
+{
+  struct Rail
+  {
+    const boost::intrusive_ptr<CreoSchema_Entity>& Entity;
+    const char* Failure;
+    Handle(Geom_Curve) Curve;
+  };
+  Rail aRails[] = {
+    {theEntity->pnt_spline, "Failed to convert support curve in FilletSurfaceDriver", Handle(Geom_Curve)()},
+    {theEntity->ctr_spline, "Failed to convert centers curve in FilletSurfaceDriver", Handle(Geom_Curve)()},
+    {theEntity->tan_spline, "Failed to convert tangent curve in FilletSurfaceDriver", Handle(Geom_Curve)()},
+  };
+  for (Rail& aRail : aRails) {
+    opencascade::handle<Standard_Transient> aPasted;
+    const Handle(BaseGGeom_Curve) aWrapper = PasteEntity(aRail.Entity, aPasted, theContext)
+                                               ? Handle(BaseGGeom_Curve)::DownCast(aPasted)
+                                               : Handle(BaseGGeom_Curve)();
+    if (aWrapper.IsNull() || aWrapper->Curve().IsNull()) {
+      AddFailMessage(theContext.Generator(), theEntity, aRail.Failure);
+      return;
+    }
+    aRail.Curve = aWrapper->Curve();
+  }
+  // The sections lie at the parameters of the centre curve's points.
+  const CreoSchema_Spline* aCentres = dynamic_cast<const CreoSchema_Spline*>(theEntity->ctr_spline.get());
+  std::vector<double> aParams;
+  if (aCentres) {
+    aParams.assign(aCentres->params.begin(), aCentres->params.end());
+  }
+  std::string anError;
+  const Handle(Geom_BSplineSurface) aSurface =
+    MakeFilletSurface(aParams, aRails[0].Curve, aRails[1].Curve, aRails[2].Curve, anError);
+  if (aSurface.IsNull()) {
+    AddFailMessage(theContext.Generator(), theEntity, anError.c_str());
+    return;
+  }
+  const opencascade::handle<BaseGGeom_Surface> aResult = MakeSurfaceResult(aSurface, 1.0, 1.0);
+  SetVScaleFromRange(*aResult, theEntity->par_v_0, theEntity->par_v_1);
+  // Creo's v runs over [0, 1] of [par_v_0, par_v_1]; the surface keeps the centre curve's parameters.
+  gp_Trsf2d anOffset;
+  anOffset.SetTranslation(gp_Vec2d(0.0, theEntity->par_v_0));
+  aResult->SetParametricTransform(anOffset);
+  theResult = aResult;
+}
+
+} // namespace internal
+} // namespace telva

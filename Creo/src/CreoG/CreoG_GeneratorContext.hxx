@@ -1,0 +1,82 @@
+#ifndef _CreoG_GeneratorContext_HeaderFile
+#define _CreoG_GeneratorContext_HeaderFile
+
+#include <CreoG_EdgeRecord.hxx>
+
+#include <telva/Base_Allocator.hxx>
+#include <telva/Base_GeneratorContext.hxx>
+
+#include <boost/functional/hash.hpp>
+#include <boost/unordered_map.hpp>
+
+#include <TopoDS_Vertex.hxx>
+
+#include <cstdint>
+#include <vector>
+#include <utility>
+
+namespace telva {
+namespace internal {
+
+class CreoSchema_Edge;
+
+//! The state of one generation pass: the edges its faces have built, so that faces of the pass
+//! that bound one Creo edge share one Open CASCADE edge.
+class CreoG_GeneratorContext : public Base_GeneratorContext
+{
+public:
+  //! Hashes an edge by its address.
+  struct EdgeHash
+  {
+    std::size_t operator()(const CreoSchema_Edge* theEdge) const
+    {
+      return boost::hash<std::uint64_t>()(reinterpret_cast<std::uintptr_t>(theEdge));
+    }
+  };
+
+  typedef boost::unordered_map<const CreoSchema_Edge*, CreoG_EdgeRecord, EdgeHash,
+                               std::equal_to<const CreoSchema_Edge*>,
+                               telva::Base_Allocator<std::pair<const CreoSchema_Edge* const, CreoG_EdgeRecord>>>
+    EdgeMapType;
+
+  CreoG_GeneratorContext();
+  ~CreoG_GeneratorContext() override;
+
+  //! Cell of the vertex pool: coordinates divided by the cell size, rounded down.
+  struct CellKey
+  {
+    std::int64_t X, Y, Z;
+    bool operator==(const CellKey& theOther) const
+    {
+      return X == theOther.X && Y == theOther.Y && Z == theOther.Z;
+    }
+  };
+  struct CellHash
+  {
+    std::size_t operator()(const CellKey& theKey) const
+    {
+      std::size_t aSeed = 0;
+      boost::hash_combine(aSeed, theKey.X);
+      boost::hash_combine(aSeed, theKey.Y);
+      boost::hash_combine(aSeed, theKey.Z);
+      return aSeed;
+    }
+  };
+  typedef std::vector<TopoDS_Vertex, telva::Base_Allocator<TopoDS_Vertex>> VertexList;
+  typedef boost::unordered_map<CellKey, VertexList, CellHash, std::equal_to<CellKey>,
+                               telva::Base_Allocator<std::pair<const CellKey, VertexList>>>
+    VertexPoolType;
+
+  EdgeMapType EdgeMap;
+  //! The vertices made in the pass, by position: edges of different faces that meet at one corner
+  //! share one vertex.
+  VertexPoolType VertexPool;
+  //! Edges of the part, set by the owner of the pass: no loop walk takes more steps. 0 when unknown;
+  //! a walk still ends at the first edge it reaches twice.
+  std::size_t EdgeCount;
+};
+
+} // namespace internal
+} // namespace telva
+
+#endif

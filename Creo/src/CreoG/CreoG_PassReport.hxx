@@ -1,0 +1,51 @@
+#ifndef _CreoG_PassReport_HeaderFile
+#define _CreoG_PassReport_HeaderFile
+
+#include <telva/Base_GeneratorImplV2.hxx>
+
+#include <TopoDS_Compound.hxx>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace telva {
+namespace internal {
+
+class CreoBase_Model;
+
+//! One generator pass over every face reached from a part's solid chain (or its bodies' chains) and
+//! its free quilts, with what it gave: per primitive class the faces converted and failed, the edges
+//! built and shared by two faces, the messages, the total area. For diagnostics and measurements.
+class CreoG_PassReport
+{
+public:
+  struct ClassTally
+  {
+    std::size_t Faces = 0, Converted = 0, Failed = 0, Edges = 0, Shared = 0;
+    //! Largest distance between an edge's 3D curve and its pcurve on a face of the class, in mm:
+    //! how well neighbouring faces agree on their common edges.
+    double MaxGap = 0.0;
+  };
+
+  //! Converts the faces of theModel; lengths in millimetres.
+  explicit CreoG_PassReport(const CreoBase_Model& theModel);
+
+  //! Millimetres per model length unit.
+  double UnitCoef;
+  std::size_t SolidFaces = 0, SheetFaces = 0, Converted = 0, Edges = 0, Shared = 0;
+  //! Sum of the converted faces' areas, in square millimetres.
+  double Area = 0.0;
+  std::map<std::string, ClassTally> Tallies;
+  //! Ids and primitive classes of the faces that failed.
+  std::vector<std::pair<std::uint64_t, std::string>> FailedFaces;
+  std::vector<Base_GeneratorImplV2::Message> Messages;
+  //! Every converted face.
+  TopoDS_Compound Shape;
+};
+
+} // namespace internal
+} // namespace telva
+
+#endif

@@ -1,0 +1,189 @@
+#include <CreoG_SplineDriver.hxx>
+
+#include <CreoG_FreeformDrivers.hxx>
+#include <CreoG_Results.hxx>
+
+#include <CreoSchema_Spline.hxx>
+
+#include <GeomAPI_Interpolate.hxx>
+#include <GeomAPI_PointsToBSpline.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Precision.hxx>
+#include <TColStd_HArray1OfBoolean.hxx>
+#include <TColStd_HArray1OfReal.hxx>
+#include <TColgp_Array1OfVec.hxx>
+#include <TColgp_HArray1OfPnt.hxx>
+
+#include <cmath>
+#include <climits>
+#include <limits>
+#include <memory>
+
+namespace telva {
+namespace internal {
+
+namespace {
+
+const char* const THE_INTERPOLATION_FAILED = "Interpolator failed to create spline curve";
+
+//! Consecutive points closer than this (squared) are approximated, not interpolated.
+const double THE_MIN_SQUARED_STEP = 1e-5;
+//! Tangents no longer than this constrain nothing.
+const double THE_MIN_TANGENT = 1e-4;
+
+bool RowVector(const CreoSchema_DoubleArray2D& theArray, std::size_t theRow, double theCoef, gp_Vec& theVec)
+{
+  const double aX = theArray[theRow][0] * theCoef;
+  const double aY = theArray[theRow][1] * theCoef;
+  const double aZ = theArray[theRow][2] * theCoef;
+  if (!std::isfinite(aX) || !std::isfinite(aY) || !std::isfinite(aZ)) {
+    return false;
+  }
+  theVec.SetCoord(aX, aY, aZ);
+  return true;
+}
+
+bool HasPointRows(const CreoSchema_DoubleArray2D& theArray)
+{
+  return theArray.shape()[0] > 0 && theArray.shape()[1] >= 3;
+}
+
+} // namespace
+
+Handle(Geom_Curve) MakeSplineCurve(const CreoSchema_Spline& theSpline, double theCoef, std::string& theError)
+{
+  theError = THE_INTERPOLATION_FAILED;
+  const CreoSchema_DoubleArray2D& aPnts = theSpline.i_pnts;
+  const std::size_t aNb = aPnts.shape()[0];
+  // One point, or parameters that are absent or do not pair with the points, describe no curve; Open
+  // CASCADE would throw on them.
+  if (aNb < 2 || aPnts.shape()[1] < 3 || theSpline.params.size() != aNb || aNb > std::size_t(INT_MAX)) {
+    return Handle(Geom_Curve)();
+  }
+  const int aCount = static_cast<int>(aNb);
+  Handle(TColgp_HArray1OfPnt) aPoints = new TColgp_HArray1OfPnt(1, aCount);
+  Handle(TColStd_HArray1OfReal) aParams = new TColStd_HArray1OfReal(1, aCount);
+  double aMinStep = std::numeric_limits<double>::max();
+  for (int anIndex = 0; anIndex < aCount; ++anIndex) {
+    gp_Vec aPoint;
+    const double aParam = theSpline.params[anIndex];
+    if (!RowVector(aPnts, anIndex, theCoef, aPoint) || !std::isfinite(aParam)
+        || (anIndex > 0 && aParam - aParams->Value(anIndex) <= Precision::PConfusion())) {
+      return Handle(Geom_Curve)();
+    }
+    aPoints->SetValue(anIndex + 1, gp_Pnt(aPoint.XYZ()));
+    aParams->SetValue(anIndex + 1, aParam);
+    if (anIndex > 0) {
+      aMinStep = std::min(aMinStep, aPoints->Value(anIndex).SquareDistance(aPoints->Value(anIndex + 1)));
+    }
+  }
+
+  double aSpread = 0.0;
+  for (int anIndex = 2; anIndex <= aCount; ++anIndex) {
+    aSpread = std::max(aSpread, aPoints->Value(1).SquareDistance(aPoints->Value(anIndex)));
+  }
+  // Points all at one place give a curve without length, which no edge can use.
+  if (aSpread <= Precision::SquareConfusion()) {
+    return Handle(Geom_Curve)();
+  }
+
+  Handle(Geom_BSplineCurve) aCurve;
+  if (aMinStep < THE_MIN_SQUARED_STEP) {
+    GeomAPI_PointsToBSpline anApprox(aPoints->Array1(), aParams->Array1(), 1, 1, GeomAbs_C2, 0.001);
+    if (!anApprox.IsDone()) {
+      return Handle(Geom_Curve)();
+    }
+    aCurve = anApprox.Curve();
+  } else {
+    const bool hasEnds = HasPointRows(theSpline.end_tangts) && theSpline.end_tangts.shape()[0] >= 2;
+    gp_Vec aStart, anEnd;
+    if (hasEnds
+        && (!RowVector(theSpline.end_tangts, 0, theCoef, aStart) || !RowVector(theSpline.end_tangts, 1, theCoef, anEnd))) {
+      return Handle(Geom_Curve)();
+    }
+    const bool isStartUsable = aStart.Magnitude() > THE_MIN_TANGENT;
+    const bool isEndUsable = anEnd.Magnitude() > THE_MIN_TANGENT;
+
+    std::unique_ptr<GeomAPI_Interpolate> anInterpolator;
+    if (theSpline.tan_cond == 4) {
+      // Closed: the last point repeats the first and only closes the period.
+      if (aCount < 3) {
+        return Handle(Geom_Curve)();
+      }
+      Handle(TColgp_HArray1OfPnt) anOpen = new TColgp_HArray1OfPnt(1, aCount - 1);
+      for (int anIndex = 1; anIndex < aCount; ++anIndex) {
+        anOpen->SetValue(anIndex, aPoints->Value(anIndex));
+      }
+      anInterpolator.reset(new GeomAPI_Interpolate(anOpen, aParams, Standard_True, 1e-7));
+    } else {
+      anInterpolator.reset(new GeomAPI_Interpolate(aPoints, aParams, Standard_False, 1e-7));
+      TColgp_Array1OfVec aTangents(1, aCount);
+      aTangents.Init(gp_Vec());
+      Handle(TColStd_HArray1OfBoolean) aFlags = new TColStd_HArray1OfBoolean(1, aCount);
+      aFlags->Init(Standard_False);
+      if (theSpline.tan_cond == 1 && isStartUsable) {
+        aTangents.SetValue(1, aStart);
+        aFlags->SetValue(1, Standard_True);
+        anInterpolator->Load(aTangents, aFlags, Standard_False);
+      } else if (theSpline.tan_cond == 2 && isEndUsable) {
+        aTangents.SetValue(aCount, anEnd);
+        aFlags->SetValue(aCount, Standard_True);
+        anInterpolator->Load(aTangents, aFlags, Standard_False);
+      } else if (theSpline.tan_cond == 3 || theSpline.tan_cond == 0) {
+        // Real files write 0 for splines whose end tangents shape them: taken as 3, the tabulated
+        // cylinders of gear teeth meet their neighbours within 2e-5 mm, without them 0.03 mm apart.
+        if (hasEnds && isStartUsable && isEndUsable) {
+          anInterpolator->Load(aStart, anEnd, Standard_False);
+        } else if (HasPointRows(theSpline.tangts)) {
+          // Extra tangent rows beyond the points are not read.
+          const std::size_t aRows = std::min(theSpline.tangts.shape()[0], aNb);
+          bool isAnyFlagged = false;
+          for (std::size_t aRow = 0; aRow < aRows; ++aRow) {
+            gp_Vec aTangent;
+            if (!RowVector(theSpline.tangts, aRow, theCoef, aTangent)) {
+              return Handle(Geom_Curve)();
+            }
+            if (aTangent.Magnitude() > THE_MIN_TANGENT) {
+              aTangents.SetValue(static_cast<int>(aRow) + 1, aTangent);
+              aFlags->SetValue(static_cast<int>(aRow) + 1, Standard_True);
+              isAnyFlagged = true;
+            }
+          }
+          if (isAnyFlagged) {
+            anInterpolator->Load(aTangents, aFlags, Standard_False);
+          }
+        }
+      }
+    }
+    anInterpolator->Perform();
+    if (!anInterpolator->IsDone()) {
+      return Handle(Geom_Curve)();
+    }
+    aCurve = anInterpolator->Curve();
+  }
+  if (aCurve.IsNull()) {
+    return Handle(Geom_Curve)();
+  }
+  if (theSpline.flip == -1) {
+    aCurve->Reverse();
+  }
+  theError.clear();
+  return aCurve;
+}
+
+//==============================================================================
+void SplineDriver(const boost::intrusive_ptr<CreoSchema_Spline>& theEntity,
+                  opencascade::handle<Standard_Transient>& theResult, Base_GDriverContext& theContext)
+{
+  const double aCoef = theEntity->unscaled ? 1.0 : theContext.Generator().UnitCoef();
+  std::string anError;
+  const Handle(Geom_Curve) aCurve = MakeSplineCurve(*theEntity, aCoef, anError);
+  if (aCurve.IsNull()) {
+    AddFailMessage(theContext.Generator(), theEntity, anError.c_str());
+    return;
+  }
+  theResult = MakeCurveResult(aCurve);
+}
+
+} // namespace internal
+} // namespace telva

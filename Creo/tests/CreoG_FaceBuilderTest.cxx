@@ -1,0 +1,364 @@
+// The face builder: the orientation table, faces with several outer loops, the loop walk's stop
+// rules and edges shared within one pass only. Faces lie on planes, edges are built in memory.
+#include <CreoG_DriverApplier.hxx>
+#include <CreoG_GeneratorContext.hxx>
+#include <CreoG_Results.hxx>
+#include <CreoSchema_Contour.hxx>
+#include <CreoSchema_Edge.hxx>
+#include <CreoSchema_Plane.hxx>
+#include <CreoSchema_Surface.hxx>
+
+#include <telva/Base_GDriverContext.hxx>
+
+#include <BRepGProp.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS_Compound.hxx>
+#include <GProp_GProps.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_HShape.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <TopoDS_Vertex.hxx>
+#include <TopoDS_Wire.hxx>
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+using namespace telva;
+using namespace telva::internal;
+
+namespace {
+
+typedef boost::intrusive_ptr<CreoSchema_Edge> EdgePtr;
+typedef boost::intrusive_ptr<CreoSchema_Surface> FacePtr;
+
+FacePtr MakePlaneFace(int theOrient)
+{
+  FacePtr aFace(new CreoSchema_Surface());
+  aFace->orient = theOrient;
+  boost::intrusive_ptr<CreoSchema_Plane> aPlane(new CreoSchema_Plane());
+  aPlane->local_sys.resize(boost::extents[4][3]);
+  const double aValues[4][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 0, 0}};
+  for (int aRow = 0; aRow < 4; ++aRow) {
+    for (int aCol = 0; aCol < 3; ++aCol) {
+      aPlane->local_sys[aRow][aCol] = aValues[aRow][aCol];
+    }
+  }
+  aFace->srf_prim_ptr = aPlane;
+  return aFace;
+}
+
+//! An edge from theFrom to theTo on theFace (slot 0), and on theOther (slot 1) at the same (u, v).
+EdgePtr MakeEdge(const CreoSchema_Surface* theFace, gp_Pnt2d theFrom, gp_Pnt2d theTo,
+                 const CreoSchema_Surface* theOther = nullptr, std::int32_t theDir0 = 1, std::int32_t theDir1 = -1)
+{
+  EdgePtr anEdge(new CreoSchema_Edge());
+  anEdge->crv_hdr_geom_ptr[0] = const_cast<CreoSchema_Surface*>(theFace);
+  anEdge->crv_hdr_geom_ptr[1] = const_cast<CreoSchema_Surface*>(theOther);
+  anEdge->crv_pnt_dir = {theDir0, theDir1};
+  anEdge->crv_pnt_arr.resize(boost::extents[2][4]);
+  const gp_Pnt2d aPoints[2] = {theFrom, theTo};
+  for (int aRow = 0; aRow < 2; ++aRow) {
+    anEdge->crv_pnt_arr[aRow][0] = anEdge->crv_pnt_arr[aRow][2] = aPoints[aRow].X();
+    anEdge->crv_pnt_arr[aRow][1] = anEdge->crv_pnt_arr[aRow][3] = aPoints[aRow].Y();
+  }
+  return anEdge;
+}
+
+//! Faces hold their edges by address only, as the parsed model does; the model's part is played here.
+std::vector<EdgePtr>& KeptEdges()
+{
+  static std::vector<EdgePtr> anEdges;
+  return anEdges;
+}
+
+//! A loop of theFace through theCorners (slot 0, each edge's next on the face is the following one).
+std::vector<EdgePtr> AddLoop(const FacePtr& theFace, const std::vector<gp_Pnt2d>& theCorners, std::int32_t theTrv)
+{
+  std::vector<EdgePtr> anEdges;
+  for (std::size_t anIndex = 0; anIndex < theCorners.size(); ++anIndex) {
+    anEdges.push_back(MakeEdge(theFace.get(), theCorners[anIndex], theCorners[(anIndex + 1) % theCorners.size()]));
+  }
+  for (std::size_t anIndex = 0; anIndex < anEdges.size(); ++anIndex) {
+    anEdges[anIndex]->next_crv_hdr_ptr[0] = anEdges[(anIndex + 1) % anEdges.size()].get();
+  }
+  KeptEdges().insert(KeptEdges().end(), anEdges.begin(), anEdges.end());
+  boost::intrusive_ptr<CreoSchema_Contour> aContour(new CreoSchema_Contour());
+  aContour->frst_cntr_crv_hdr_ptr = anEdges.front().get();
+  aContour->trv = theTrv;
+  theFace->contours.push_back(aContour);
+  return anEdges;
+}
+
+//! Counter-clockwise: the sense of inner loops in the face's parameters. Outer loops run clockwise.
+std::vector<gp_Pnt2d> Square(double theX, double theY, double theSize)
+{
+  return {gp_Pnt2d(theX, theY), gp_Pnt2d(theX + theSize, theY), gp_Pnt2d(theX + theSize, theY + theSize),
+          gp_Pnt2d(theX, theY + theSize)};
+}
+
+std::vector<gp_Pnt2d> OuterSquare(double theX, double theY, double theSize)
+{
+  std::vector<gp_Pnt2d> aCorners = Square(theX, theY, theSize);
+  std::reverse(aCorners.begin(), aCorners.end());
+  return aCorners;
+}
+
+struct Pass
+{
+  Pass() : Generator(MakeGenerator()), Context(*Generator) {}
+
+  TopoDS_Shape Convert(const FacePtr& theFace)
+  {
+    opencascade::handle<Standard_Transient> aResult;
+    if (!PasteEntity(theFace, aResult, Context)) {
+      return TopoDS_Shape();
+    }
+    const auto aShape = opencascade::handle<TopoDS_HShape>::DownCast(aResult);
+    return aShape.IsNull() ? TopoDS_Shape() : aShape->Shape();
+  }
+
+  CreoG_GeneratorContext& EdgeContext() { return dynamic_cast<CreoG_GeneratorContext&>(*Generator->Context()); }
+
+  std::shared_ptr<Base_GeneratorV2> Generator;
+  Base_GDriverContext Context;
+};
+
+std::vector<TopoDS_Edge> EdgesOf(const TopoDS_Shape& theShape)
+{
+  std::vector<TopoDS_Edge> anEdges;
+  for (TopExp_Explorer anExp(theShape, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+    anEdges.push_back(TopoDS::Edge(anExp.Current()));
+  }
+  return anEdges;
+}
+
+double Area(const TopoDS_Shape& theShape)
+{
+  GProp_GProps aProps;
+  BRepGProp::SurfaceProperties(theShape, aProps);
+  return aProps.Mass();
+}
+
+} // namespace
+
+TEST(CreoG_FaceBuilder, OrientationTable)
+{
+  struct Row
+  {
+    std::int32_t Orient;
+    TopAbs_Orientation Face, Wire;
+  };
+  const Row aRows[] = {{-1, TopAbs_REVERSED, TopAbs_FORWARD},
+                       {0, TopAbs_FORWARD, TopAbs_REVERSED},
+                       {1, TopAbs_FORWARD, TopAbs_REVERSED},
+                       {2, TopAbs_FORWARD, TopAbs_REVERSED}};
+  for (const Row& aRow : aRows) {
+    const FacePtr aFace = MakePlaneFace(aRow.Orient);
+    AddLoop(aFace, OuterSquare(0, 0, 2), 1);
+    Pass aPass;
+    const TopoDS_Shape aShape = aPass.Convert(aFace);
+    ASSERT_EQ(aShape.ShapeType(), TopAbs_FACE) << aRow.Orient;
+    EXPECT_EQ(aShape.Orientation(), aRow.Face) << aRow.Orient;
+    TopoDS_Iterator aWires(aShape, false);
+    ASSERT_TRUE(aWires.More());
+    EXPECT_EQ(aWires.Value().Orientation(), aRow.Wire) << aRow.Orient;
+    EXPECT_TRUE(BRep_Tool::IsClosed(aWires.Value())) << aRow.Orient;
+    EXPECT_NEAR(std::abs(Area(aShape)), 4.0, 1e-6) << aRow.Orient;
+    EXPECT_EQ(EdgesOf(aShape).size(), 4u);
+  }
+}
+
+TEST(CreoG_FaceBuilder, OuterAndInnerLoops)
+{
+  // One outer and two inner loops: one face with three wires in loop order.
+  const FacePtr aHoles = MakePlaneFace(1);
+  AddLoop(aHoles, OuterSquare(0, 0, 10), 1);
+  AddLoop(aHoles, Square(1, 1, 2), -1);
+  AddLoop(aHoles, Square(5, 5, 2), -1);
+  // A contour without a first edge is left out (real faces end their list with one).
+  aHoles->contours.push_back(new CreoSchema_Contour());
+  Pass aPass;
+  const TopoDS_Shape aFace = aPass.Convert(aHoles);
+  ASSERT_EQ(aFace.ShapeType(), TopAbs_FACE);
+  EXPECT_EQ(aFace.NbChildren(), 3);
+  EXPECT_NEAR(std::abs(Area(aFace)), 100.0 - 8.0, 1e-6);
+
+  // Two outer loops, the inner one inside the second: two faces, the hole with its island.
+  const FacePtr anIslands = MakePlaneFace(-1);
+  AddLoop(anIslands, OuterSquare(0, 0, 1), 1);
+  AddLoop(anIslands, OuterSquare(3, 0, 4), 1);
+  AddLoop(anIslands, Square(4, 1, 1), -1);
+  const TopoDS_Shape aCompound = aPass.Convert(anIslands);
+  ASSERT_EQ(aCompound.ShapeType(), TopAbs_COMPOUND);
+  std::vector<TopoDS_Shape> aFaces;
+  for (TopoDS_Iterator anIt(aCompound); anIt.More(); anIt.Next()) {
+    aFaces.push_back(anIt.Value());
+  }
+  ASSERT_EQ(aFaces.size(), 2u);
+  EXPECT_EQ(aFaces[0].NbChildren(), 1);
+  EXPECT_EQ(aFaces[1].NbChildren(), 2);
+  EXPECT_EQ(aFaces[0].Orientation(), TopAbs_REVERSED);
+  EXPECT_NEAR(std::abs(Area(aFaces[0])), 1.0, 1e-6);
+  EXPECT_NEAR(std::abs(Area(aFaces[1])), 15.0, 1e-6);
+  EXPECT_EQ(BRep_Tool::Surface(TopoDS::Face(aFaces[0])), BRep_Tool::Surface(TopoDS::Face(aFaces[1])));
+
+  // No loop with a first edge: the surface's own limits.
+  const FacePtr aBare = MakePlaneFace(-1);
+  aBare->contours.push_back(new CreoSchema_Contour());
+  const TopoDS_Shape aFull = aPass.Convert(aBare);
+  ASSERT_EQ(aFull.ShapeType(), TopAbs_FACE);
+  EXPECT_EQ(aFull.Orientation(), TopAbs_REVERSED);
+  EXPECT_EQ(aFull.NbChildren(), 0);
+}
+
+TEST(CreoG_FaceBuilder, WalkStopRules)
+{
+  struct Case
+  {
+    const char* Name;
+    //! Next edge on the face of edge i (index into the chain, -1 for none).
+    std::vector<int> Next;
+    std::size_t EdgeCount;
+    std::size_t Expected;
+  };
+  const Case aCases[] = {
+    {"closed loop", {1, 2, 0}, 0, 3},
+    {"chain that breaks", {1, 2, -1}, 0, 3},
+    {"cycle that never returns", {1, 2, 3, 1}, 0, 4},
+    {"longer than the part has edges", {1, 2, 3, 4, 5, 0}, 3, 3},
+    {"one edge", {0}, 0, 1},
+  };
+  for (const Case& aCase : aCases) {
+    const FacePtr aFace = MakePlaneFace(1);
+    std::vector<EdgePtr> anEdges;
+    for (std::size_t anIndex = 0; anIndex < aCase.Next.size(); ++anIndex) {
+      const double anAngle = 2.0 * M_PI * double(anIndex) / double(aCase.Next.size() + 1);
+      const double aNextAngle = 2.0 * M_PI * double(anIndex + 1) / double(aCase.Next.size() + 1);
+      anEdges.push_back(MakeEdge(aFace.get(), gp_Pnt2d(std::cos(anAngle), std::sin(anAngle)),
+                                 gp_Pnt2d(std::cos(aNextAngle), std::sin(aNextAngle))));
+    }
+    for (std::size_t anIndex = 0; anIndex < anEdges.size(); ++anIndex) {
+      anEdges[anIndex]->next_crv_hdr_ptr[0] = aCase.Next[anIndex] < 0 ? nullptr : anEdges[aCase.Next[anIndex]].get();
+    }
+    boost::intrusive_ptr<CreoSchema_Contour> aContour(new CreoSchema_Contour());
+    aContour->frst_cntr_crv_hdr_ptr = anEdges.front().get();
+    aFace->contours.push_back(aContour);
+    Pass aPass;
+    aPass.EdgeContext().EdgeCount = aCase.EdgeCount;
+    const TopoDS_Shape aShape = aPass.Convert(aFace);
+    ASSERT_FALSE(aShape.IsNull()) << aCase.Name;
+    const std::vector<TopoDS_Edge> aBuilt = EdgesOf(aShape);
+    ASSERT_EQ(aBuilt.size(), aCase.Expected) << aCase.Name;
+    // Open or closed, the first edge starts where the last one ends.
+    const TopoDS_Iterator aWires(aShape);
+    const TopoDS_Shape& aWire = aWires.Value();
+    TopoDS_Vertex aFirst, aLast;
+    TopExp::Vertices(TopoDS::Wire(aWire), aFirst, aLast);
+    EXPECT_TRUE(aFirst.IsSame(aLast)) << aCase.Name;
+    if (aCase.Expected == 1) {
+      EXPECT_TRUE(TopExp::FirstVertex(aBuilt.front()).IsSame(TopExp::LastVertex(aBuilt.front())));
+    }
+  }
+}
+
+TEST(CreoG_FaceBuilder, EdgesSharedWithinOnePassOnly)
+{
+  const FacePtr aLeft = MakePlaneFace(1);
+  const FacePtr aRight = MakePlaneFace(1);
+  // The edge x = 1 bounds both faces; each face's other edges are its own.
+  const EdgePtr aCommon = MakeEdge(aLeft.get(), gp_Pnt2d(1, 0), gp_Pnt2d(1, 1), aRight.get(), 1, -1);
+  auto aClose = [&](const FacePtr& theFace, int theSide, const std::vector<gp_Pnt2d>& thePath) {
+    std::vector<EdgePtr> aPath;
+    for (std::size_t anIndex = 0; anIndex + 1 < thePath.size(); ++anIndex) {
+      aPath.push_back(MakeEdge(theFace.get(), thePath[anIndex], thePath[anIndex + 1]));
+    }
+    aCommon->next_crv_hdr_ptr[theSide] = aPath.front().get();
+    for (std::size_t anIndex = 0; anIndex + 1 < aPath.size(); ++anIndex) {
+      aPath[anIndex]->next_crv_hdr_ptr[0] = aPath[anIndex + 1].get();
+    }
+    aPath.back()->next_crv_hdr_ptr[0] = aCommon.get();
+    boost::intrusive_ptr<CreoSchema_Contour> aContour(new CreoSchema_Contour());
+    aContour->frst_cntr_crv_hdr_ptr = aCommon.get();
+    theFace->contours.push_back(aContour);
+    return aPath;
+  };
+  const auto aLeftPath = aClose(aLeft, 0, {gp_Pnt2d(1, 1), gp_Pnt2d(0, 1), gp_Pnt2d(0, 0), gp_Pnt2d(1, 0)});
+  const auto aRightPath = aClose(aRight, 1, {gp_Pnt2d(1, 0), gp_Pnt2d(2, 0), gp_Pnt2d(2, 1), gp_Pnt2d(1, 1)});
+
+  auto aCommonEdge = [&](const TopoDS_Shape& theFace) {
+    for (const TopoDS_Edge& anEdge : EdgesOf(theFace)) {
+      if (BRep_Tool::Pnt(TopExp::FirstVertex(anEdge)).X() == 1.0 &&
+          BRep_Tool::Pnt(TopExp::LastVertex(anEdge)).X() == 1.0) {
+        return anEdge;
+      }
+    }
+    return TopoDS_Edge();
+  };
+
+  Pass aPass;
+  const TopoDS_Shape aLeftFace = aPass.Convert(aLeft);
+  const TopoDS_Shape aRightFace = aPass.Convert(aRight);
+  const TopoDS_Edge aLeftEdge = aCommonEdge(aLeftFace), aRightEdge = aCommonEdge(aRightFace);
+  ASSERT_FALSE(aLeftEdge.IsNull());
+  ASSERT_FALSE(aRightEdge.IsNull());
+  EXPECT_TRUE(aLeftEdge.IsSame(aRightEdge));
+  EXPECT_NE(aLeftEdge.Orientation(), aRightEdge.Orientation());
+  double aFirst = 0.0, aLast = 0.0;
+  EXPECT_FALSE(BRep_Tool::CurveOnSurface(aLeftEdge, TopoDS::Face(aLeftFace), aFirst, aLast).IsNull());
+  EXPECT_FALSE(BRep_Tool::CurveOnSurface(aLeftEdge, TopoDS::Face(aRightFace), aFirst, aLast).IsNull());
+  EXPECT_GE(BRep_Tool::Tolerance(aLeftEdge), 0.001);
+  EXPECT_EQ(aPass.EdgeContext().EdgeMap.size(), 7u);
+  // The second face's wire closes on the vertices the first face gave the common edge: one vertex
+  // per corner, six in all.
+  for (const TopoDS_Shape& aFace : {aLeftFace, aRightFace}) {
+    const TopoDS_Iterator aWires(aFace);
+    EXPECT_TRUE(BRep_Tool::IsClosed(aWires.Value()));
+  }
+  TopoDS_Compound aBoth;
+  BRep_Builder().MakeCompound(aBoth);
+  BRep_Builder().Add(aBoth, aLeftFace);
+  BRep_Builder().Add(aBoth, aRightFace);
+  TopTools_IndexedMapOfShape aVertices;
+  TopExp::MapShapes(aBoth, TopAbs_VERTEX, aVertices);
+  EXPECT_EQ(aVertices.Extent(), 6);
+
+  Pass anOther;
+  const TopoDS_Edge aSeparate = aCommonEdge(anOther.Convert(aRight));
+  ASSERT_FALSE(aSeparate.IsNull());
+  EXPECT_FALSE(aSeparate.IsSame(aLeftEdge));
+}
+
+TEST(CreoG_FaceBuilder, FaceFailsAloneOnBadEdges)
+{
+  // An edge with one point, an edge without columns for its face, and a face without a primitive:
+  // each face fails with a message and the next face of the pass still converts.
+  Pass aPass;
+  const FacePtr aOnePoint = MakePlaneFace(1);
+  const auto aLoop = AddLoop(aOnePoint, Square(0, 0, 1), 1);
+  aLoop[1]->crv_pnt_arr.resize(boost::extents[1][4]);
+  EXPECT_TRUE(aPass.Convert(aOnePoint).IsNull());
+
+  const FacePtr aNarrow = MakePlaneFace(1);
+  const auto aNarrowLoop = AddLoop(aNarrow, Square(0, 0, 1), 1);
+  aNarrowLoop[2]->crv_pnt_arr.resize(boost::extents[2][1]);
+  EXPECT_TRUE(aPass.Convert(aNarrow).IsNull());
+
+  const FacePtr aBare(new CreoSchema_Surface());
+  EXPECT_TRUE(aPass.Convert(aBare).IsNull());
+
+  const FacePtr aGood = MakePlaneFace(1);
+  AddLoop(aGood, Square(5, 5, 1), 1);
+  EXPECT_FALSE(aPass.Convert(aGood).IsNull());
+
+  const auto& aMessages = aPass.Generator->Impl().Messages();
+  ASSERT_EQ(aMessages.size(), 3u);
+  EXPECT_EQ(TCollection_AsciiString(aMessages[2].Text), "Creo surface does not contain primitive surface");
+}
