@@ -235,10 +235,11 @@ TEST(NXBase_ObjectLookupsSampleTest, ExternalEntitiesOfTheAssembliesFindTheirRec
     const char* path;
     std::size_t externals;
     std::size_t withModel;
+    std::size_t resolved; //!< the others name objects of classes outside the registry, or select no partition
   };
   const Sample aSamplesToRead[] = {
-    {"/robotic-arm-nx10/Robotic_Arm_Assembly.prt", 91, 69},
-    {"/skittle-sorter-nx1953/wheel_assembly.prt", 13, 4},
+    {"/robotic-arm-nx10/Robotic_Arm_Assembly.prt", 91, 69, 59},
+    {"/skittle-sorter-nx1953/wheel_assembly.prt", 13, 4, 2},
   };
   for (const Sample& aSample : aSamplesToRead) {
     SCOPED_TRACE(aSample.path);
@@ -267,6 +268,7 @@ TEST(NXBase_ObjectLookupsSampleTest, ExternalEntitiesOfTheAssembliesFindTheirRec
     }
     EXPECT_EQ(aSample.externals, anExternals);
     EXPECT_EQ(aSample.withModel, aWithModel);
+    EXPECT_EQ(aSample.resolved, aResolved);
     // How many find their object grows with the classes that have a driver.
     RecordProperty(std::string(aSample.path) + " resolved", static_cast<int>(aResolved));
     std::cout << aSample.path << ": " << aResolved << " of " << anExternals << " external entities resolve, "

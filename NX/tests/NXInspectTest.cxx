@@ -108,11 +108,11 @@ TEST(NXInspect, ReaderCommandSizesObjectModelPartitionsInEntries)
   if (!HasTool() || !boost::filesystem::exists(aSample)) {
     GTEST_SKIP() << "telva-inspect or the NX sample " << aSample << " is missing";
   }
-  // The objects created plus the external entities, as telva-inspect nx-om counts them: 4 + 59 and 2 + 32.
+  // The objects created plus the external entities, as telva-inspect nx-om counts them: 10 + 59 and 18 + 32.
   const Outcome anOutcome = Inspect("nx '" + aSample + "'");
   EXPECT_EQ(anOutcome.Exit, 0);
-  EXPECT_NE(anOutcome.Output.find("partition: id=1 type=1 kind=object-model entries=66\n"
-                                  "partition: id=6 type=6 kind=object-model entries=34\n"),
+  EXPECT_NE(anOutcome.Output.find("partition: id=1 type=1 kind=object-model entries=69\n"
+                                  "partition: id=6 type=6 kind=object-model entries=50\n"),
             std::string::npos)
     << anOutcome.Output;
 }

@@ -134,6 +134,22 @@ struct NXBase_HiddenTexts
   static constexpr const char* UserAttributeListAttribute = "m_userAttributeList";
   static constexpr const char* ObjectNameShownAttribute = "m_isObjectNameShown";
 
+  // Optional-attribute names of the occurrence, solid-topology and facet classes that the files do not spell
+  // out in plain text. An empty name is one that no file seen carries: it never matches, so such an attribute
+  // is not read (its value driver leaves the value empty).
+  static constexpr const char* OCCPart_ReferencesAttribute = "";
+  static constexpr const char* OCCEntityOccurrence_ReferenceAttribute = "";
+  static constexpr const char* SO_ReferencesAttribute = "";
+  static constexpr const char* SO_IntAttribute = "";
+  static constexpr const char* SolidTopol_SourceAttribute = "m_attributeSource";
+  static constexpr const char* SolidTopol_TagAttribute = "";
+  static constexpr const char* SolidSubBody_Attribute = "";
+  static constexpr const char* SolidFace_ReferenceAttribute = "";
+  static constexpr const char* SolidFace_SubObjectAttribute = "";
+  static constexpr const char* FACETBody_Attribute = "";
+  static constexpr const char* FacetJTBody_IntAttribute = "";
+  static constexpr const char* FacetJTBody_StringAttribute = "";
+
   // Fixed messages.
   static constexpr const char* WrongPartitionTag = "Invalid tag of an object-model partition";
   static constexpr const char* ObjectFailedFormat = "Object %1% could not be read: %2%";

@@ -19,6 +19,9 @@
 #include <NXSchema_COLOR_COLORTable.hxx>
 #include <NXSchema_ESBase_ESBaseParameter.hxx>
 #include <NXSchema_ESBase_ESPartAttribute.hxx>
+#include <NXSchema_FACET_FACETBody.hxx>
+#include <NXSchema_FacetJTJT_FacetJTBody.hxx>
+#include <NXSchema_FacetJTJT_FacetJTBodyLOD.hxx>
 #include <NXSchema_LAYER_LAYERParameter.hxx>
 #include <NXSchema_Meta_OldHashSet.hxx>
 #include <NXSchema_Meta_OptAttValue.hxx>
@@ -33,6 +36,12 @@
 #include <NXSchema_Meta_Oset.hxx>
 #include <NXSchema_Meta_Set.hxx>
 #include <NXSchema_Meta_VersionedObject.hxx>
+#include <NXSchema_OCCBasicInstance_OCCBasicInstance.hxx>
+#include <NXSchema_OCC_OCCBaseOccurrence.hxx>
+#include <NXSchema_OCC_OCCEntityOccurrence.hxx>
+#include <NXSchema_OCC_OCCInstance.hxx>
+#include <NXSchema_OCC_OCCPart.hxx>
+#include <NXSchema_OCC_OCCPartOccurrence.hxx>
 #include <NXSchema_RMComplex_ATTDIS.hxx>
 #include <NXSchema_RMComplex_ATTRBT.hxx>
 #include <NXSchema_RMComplex_BBOXVL.hxx>
@@ -57,6 +66,12 @@
 #include <NXSchema_RM_RMOneLinkRecordArea.hxx>
 #include <NXSchema_RM_RMRecordArea.hxx>
 #include <NXSchema_RM_RMStringRecordArea.hxx>
+#include <NXSchema_SO_SO.hxx>
+#include <NXSchema_SolidTopol_SolidBody.hxx>
+#include <NXSchema_SolidTopol_SolidEdge.hxx>
+#include <NXSchema_SolidTopol_SolidFace.hxx>
+#include <NXSchema_SolidTopol_SolidSubBody.hxx>
+#include <NXSchema_SolidTopol_SolidTopol.hxx>
 
 #include <telva/NXRM_Driver.hxx>
 
@@ -140,19 +155,19 @@ constexpr TableRow THE_KEY_TABLE[] = {
   Row<NXSchema_ESBase_ESBaseParameter, 13, 17>("NXSchema_ESBase_ESBaseParameter", Names::ESBase_BaseParameter),
   Row<NXSchema_ESBase_ESPartAttribute, 13, 17>("NXSchema_ESBase_ESPartAttribute", Names::ESBase_PartAttribute),
   Row<NXSchema_RMComplex_ESUserAttribute, 2, 7>("NXSchema_RMComplex_ESUserAttribute", Names::RMComplex_ESUserAttribute),
-  Pending("NXSchema_FACET_FACETBody", Names::FACET_Body, 28, 40),
-  Pending("NXSchema_FacetJTJT_FacetJTBody", Names::FacetJT_Body, 8, 13),
-  Pending("NXSchema_FacetJTJT_FacetJTBodyLOD", Names::FacetJT_BodyLOD, 8, 13),
+  Row<NXSchema_FACET_FACETBody, 28, 40>("NXSchema_FACET_FACETBody", Names::FACET_Body),
+  Row<NXSchema_FacetJTJT_FacetJTBody, 8, 13>("NXSchema_FacetJTJT_FacetJTBody", Names::FacetJT_Body),
+  Row<NXSchema_FacetJTJT_FacetJTBodyLOD, 8, 13>("NXSchema_FacetJTJT_FacetJTBodyLOD", Names::FacetJT_BodyLOD),
   Row<NXSchema_RMComplex_HTCHNG, 1, 7>("NXSchema_RMComplex_HTCHNG", Names::RMComplex_HTCHNG),
   Row<NXSchema_LAYER_LAYERParameter, 1, 1>("NXSchema_LAYER_LAYERParameter", Names::LAYER_Parameter),
   Row<NXSchema_RMComplex_MASSPR, 1, 7>("NXSchema_RMComplex_MASSPR", Names::RMComplex_MASSPR),
   Row<NXSchema_RMComplex_NAMREC, 1, 7>("NXSchema_RMComplex_NAMREC", Names::RMComplex_NAMREC),
-  Pending("NXSchema_OCCBasicInstance_OCCBasicInstance", Names::OCC_BasicInstance, 1, 1),
-  Pending("NXSchema_OCC_OCCBaseOccurrence", Names::OCC_BaseOccurrence, 81, 103, 106, 111),
-  Pending("NXSchema_OCC_OCCEntityOccurrence", Names::OCC_EntityOccurrence, 81, 103, 106, 111),
-  Pending("NXSchema_OCC_OCCInstance", Names::OCC_Instance, 81, 103, 106, 111),
-  Pending("NXSchema_OCC_OCCPart", Names::OCC_Part, 81, 103, 106, 111),
-  Pending("NXSchema_OCC_OCCPartOccurrence", Names::OCC_PartOccurrence, 81, 103, 106, 111),
+  Row<NXSchema_OCCBasicInstance_OCCBasicInstance, 1, 1>("NXSchema_OCCBasicInstance_OCCBasicInstance", Names::OCC_BasicInstance),
+  Row<NXSchema_OCC_OCCBaseOccurrence, 81, 103, 106, 111>("NXSchema_OCC_OCCBaseOccurrence", Names::OCC_BaseOccurrence),
+  Row<NXSchema_OCC_OCCEntityOccurrence, 81, 103, 106, 111>("NXSchema_OCC_OCCEntityOccurrence", Names::OCC_EntityOccurrence),
+  Row<NXSchema_OCC_OCCInstance, 81, 103, 106, 111>("NXSchema_OCC_OCCInstance", Names::OCC_Instance),
+  Row<NXSchema_OCC_OCCPart, 81, 103, 106, 111>("NXSchema_OCC_OCCPart", Names::OCC_Part),
+  Row<NXSchema_OCC_OCCPartOccurrence, 81, 103, 106, 111>("NXSchema_OCC_OCCPartOccurrence", Names::OCC_PartOccurrence),
   Row<NXSchema_RM_RMComplexRecord, 30, 46>("NXSchema_RM_RMComplexRecord", Names::RM_ComplexRecord),
   Row<NXSchema_RM_RMComplexRecordArea, 30, 46>("NXSchema_RM_RMComplexRecordArea", Names::RM_ComplexRecordArea),
   Row<NXSchema_RM_RMDisplayableEntity, 30, 46>("NXSchema_RM_RMDisplayableEntity", Names::RM_DisplayableEntity),
@@ -166,12 +181,12 @@ constexpr TableRow THE_KEY_TABLE[] = {
   Row<NXSchema_RM_RMRecordArea, 30, 46>("NXSchema_RM_RMRecordArea", Names::RM_RecordArea),
   Row<NXSchema_RM_RMStringRecordArea, 30, 46>("NXSchema_RM_RMStringRecordArea", Names::RM_StringRecordArea),
   Row<NXSchema_RMComplex_RSINST, 1, 7>("NXSchema_RMComplex_RSINST", Names::RMComplex_RSINST),
-  Pending("NXSchema_SO_SO", Names::SO_Parms, 9, 18),
-  Pending("NXSchema_SolidTopol_SolidBody", Names::Solid_Body, 6, 21),
-  Pending("NXSchema_SolidTopol_SolidEdge", Names::Solid_Edge, 6, 21),
-  Pending("NXSchema_SolidTopol_SolidFace", Names::Solid_Face, 6, 21),
-  Pending("NXSchema_SolidTopol_SolidSubBody", Names::Solid_SubBody, 6, 21),
-  Pending("NXSchema_SolidTopol_SolidTopol", Names::Solid_Topol, 6, 21),
+  Row<NXSchema_SO_SO, 9, 18>("NXSchema_SO_SO", Names::SO_Parms),
+  Row<NXSchema_SolidTopol_SolidBody, 6, 21>("NXSchema_SolidTopol_SolidBody", Names::Solid_Body),
+  Row<NXSchema_SolidTopol_SolidEdge, 6, 21>("NXSchema_SolidTopol_SolidEdge", Names::Solid_Edge),
+  Row<NXSchema_SolidTopol_SolidFace, 6, 21>("NXSchema_SolidTopol_SolidFace", Names::Solid_Face),
+  Row<NXSchema_SolidTopol_SolidSubBody, 6, 21>("NXSchema_SolidTopol_SolidSubBody", Names::Solid_SubBody),
+  Row<NXSchema_SolidTopol_SolidTopol, 6, 21>("NXSchema_SolidTopol_SolidTopol", Names::Solid_Topol),
   Row<NXSchema_RMComplex_VMODNW, 1, 7>("NXSchema_RMComplex_VMODNW", Names::RMComplex_VMODNW),
   Row<NXSchema_RMComplex_VMODSG, 1, 7>("NXSchema_RMComplex_VMODSG", Names::RMComplex_VMODSG),
   Row<NXSchema_Meta_OldHashSet, 1, 1>("NXSchema_Meta_OldHashSet", Names::Meta_OldHashSet),
@@ -224,6 +239,12 @@ constexpr NXRM_DriverRegistry::NewerRow THE_NEWER_TABLE[] = {
   Newer<NXSchema_RM_RMOneLinkRecordArea, 46>("NXSchema_RM_RMOneLinkRecordArea", Names::RM_OneLinkRecordArea, 47,
                                              "NX 1953"),
   Newer<NXSchema_RM_RMRecordArea, 46>("NXSchema_RM_RMRecordArea", Names::RM_RecordArea, 47, "NX 1953"),
+  Newer<NXSchema_SolidTopol_SolidBody, 21>("NXSchema_SolidTopol_SolidBody", Names::Solid_Body, 23, "NX 1953"),
+  Newer<NXSchema_SolidTopol_SolidEdge, 21>("NXSchema_SolidTopol_SolidEdge", Names::Solid_Edge, 23, "NX 1953"),
+  Newer<NXSchema_SolidTopol_SolidFace, 21>("NXSchema_SolidTopol_SolidFace", Names::Solid_Face, 23, "NX 1953"),
+  Newer<NXSchema_SolidTopol_SolidSubBody, 21>("NXSchema_SolidTopol_SolidSubBody", Names::Solid_SubBody, 23,
+                                              "NX 1953"),
+  Newer<NXSchema_SolidTopol_SolidTopol, 21>("NXSchema_SolidTopol_SolidTopol", Names::Solid_Topol, 23, "NX 1953"),
 };
 
 } // namespace

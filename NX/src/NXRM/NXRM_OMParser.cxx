@@ -158,6 +158,16 @@ void NXRM_OMParser::Parse(Base_ByteView& theView)
   Base_ProgressScope aScope(myProgress, 70);
   aScope.SetRange(0, static_cast<double>(anObjects.size()));
   const NXRM_DriverRegistry& aRegistry = GetDriverRegistry();
+  const auto aFailed = [this](std::uint64_t theId, const std::string& theWhat, ClassTally& theTally) {
+    ++myNbFailed;
+    ++theTally.failed;
+    Base_Logger& aLogger = Base_Logger::GlobalInstance();
+    if (aLogger.CanAccept(4)) {
+      const std::string aText = (boost::format(NXBase_HiddenTexts::ObjectFailedFormat) % theId % theWhat).str();
+      aLogger.ForcedLog(4, Base_UTF16String(aText), "NX/src/NXRM/NXRM_OMParser", 543,
+                        "void telva::internal::NXRM_OMParser::Parse(telva::internal::Base_ByteView&)");
+    }
+  };
   for (ObjectEntry& anEntry : anObjects) {
     Base_ProgressScope anObjectScope(aScope, 1);
     if (myProgress.WasCanceled()) {
@@ -180,15 +190,10 @@ void NXRM_OMParser::Parse(Base_ByteView& theView)
         ++aTally.unreadTails;
       }
     } catch (const Base_Exception& anError) {
-      ++myNbFailed;
-      ++aTally.failed;
-      Base_Logger& aLogger = Base_Logger::GlobalInstance();
-      if (aLogger.CanAccept(4)) {
-        const std::string aText =
-          (boost::format(NXBase_HiddenTexts::ObjectFailedFormat) % anEntry.id % anError.What().ToUTF8().c_str()).str();
-        aLogger.ForcedLog(4, Base_UTF16String(aText), "NX/src/NXRM/NXRM_OMParser", 543,
-                          "void telva::internal::NXRM_OMParser::Parse(telva::internal::Base_ByteView&)");
-      }
+      aFailed(anEntry.id, anError.What().ToUTF8().c_str(), aTally);
+    } catch (const std::length_error& anError) {
+      // A negative count or length inside one record (a damaged file) fails that object, not the whole read.
+      aFailed(anEntry.id, anError.what(), aTally);
     }
   }
 }

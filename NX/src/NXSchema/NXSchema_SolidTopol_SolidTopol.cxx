@@ -1,0 +1,71 @@
+#include <NXSchema_SolidTopol_SolidTopol.hxx>
+
+#include <NXBase_EntityVisitor.hxx>
+#include <NXBase_HiddenTexts.hxx>
+#include <NXRM_ParserHelper.hxx>
+#include <NXSchema_OptAttTable.hxx>
+
+#include <telva/NXRM_BaseDriver.hxx>
+
+namespace telva {
+namespace internal {
+
+namespace {
+
+typedef NXSchema_OptAttTable Table;
+
+const Table::Row THE_ATTRIBUTES[] = {
+  {NXBase_HiddenTexts::SolidTopol_SourceAttribute, 9, 21, 9, 21, &Table::Single<NXSchema_BaseEntity*>,
+   &Table::Array<NXSchema_BaseEntity*>},
+  {NXBase_HiddenTexts::SolidTopol_TagAttribute, 11, 21, 11, 21, &Table::Single<NXSchema_Tag>,
+   &Table::Array<NXSchema_Tag>},
+};
+
+} // namespace
+
+NXSchema_SolidTopol_SolidTopol::~NXSchema_SolidTopol_SolidTopol() = default;
+
+void NXSchema_SolidTopol_SolidTopol::Accept(NXBase_EntityVisitor& theVisitor)
+{
+  DoAccept(theVisitor);
+}
+
+void NXSchema_SolidTopol_SolidTopol::DoAccept(NXBase_EntityVisitor& theVisitor)
+{
+  if (theVisitor.VisitEnter(*this)) {
+    NXSchema_RM_RMDisplayableEntity::DoAccept(theVisitor);
+  }
+  theVisitor.VisitLeave(*this);
+}
+
+const char* NXSchema_SolidTopol_SolidTopol::NXClassName()
+{
+  return NXBase_HiddenTexts::Solid_Topol;
+}
+
+void NXSchema_SolidTopol_SolidTopol::DriverParse(int, Base_ByteView& theView, NXSchema_BaseEntity* theObject,
+                                                 const NXRM_ParserContext& theContext)
+{
+  NXRM_BaseDriver::ReadSuperclassPart(NXClassName(), theView, theObject, theContext);
+  auto& anObject = dynamic_cast<NXSchema_SolidTopol_SolidTopol&>(*theObject);
+  NXRM_ParserHelper(theView, theContext)
+    .ParseIntIntShort(anObject.parasolidPartitionId, anObject.parasolidEntityId, anObject.parasolidShort)
+    .Parse(anObject.auxShort);
+}
+
+void NXSchema_SolidTopol_SolidTopol::DriverParseOptAttValue(int theVersion, Base_ByteView& theView,
+                                                            boost::any& theValue, const telva_string& theName,
+                                                            const NXRM_ParserContext& theContext)
+{
+  Table::Read(THE_ATTRIBUTES, false, theVersion, theView, theValue, theName, theContext);
+}
+
+void NXSchema_SolidTopol_SolidTopol::DriverParseOptAttValueVLA(int theVersion, Base_ByteView& theView,
+                                                               boost::any& theValue, const telva_string& theName,
+                                                               const NXRM_ParserContext& theContext)
+{
+  Table::Read(THE_ATTRIBUTES, true, theVersion, theView, theValue, theName, theContext);
+}
+
+} // namespace internal
+} // namespace telva
