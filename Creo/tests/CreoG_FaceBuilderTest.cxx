@@ -4,12 +4,14 @@
 #include <CreoG_GeneratorContext.hxx>
 #include <CreoG_Results.hxx>
 #include <CreoSchema_Contour.hxx>
+#include <CreoSchema_Cylinder.hxx>
 #include <CreoSchema_Edge.hxx>
 #include <CreoSchema_Plane.hxx>
 #include <CreoSchema_Surface.hxx>
 
 #include <telva/Base_GDriverContext.hxx>
 
+#include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
@@ -361,4 +363,98 @@ TEST(CreoG_FaceBuilder, FaceFailsAloneOnBadEdges)
   const auto& aMessages = aPass.Generator->Impl().Messages();
   ASSERT_EQ(aMessages.size(), 3u);
   EXPECT_EQ(TCollection_AsciiString(aMessages[2].Text), "Creo surface does not contain primitive surface");
+}
+
+TEST(CreoG_FaceBuilder, SharedEdgeValidOnBothFaces)
+{
+  // A quarter circle bounds a disc sector on a plane and a patch of a unit cylinder. Its points are
+  // spaced unevenly, so the two faces' pcurves meet the 3D curve (made from the plane's) at other
+  // parameters and, on the cylinder, off the chords: each face must still be valid on its own.
+  const FacePtr aPlane = MakePlaneFace(1);
+  const FacePtr aCylinder(new CreoSchema_Surface());
+  aCylinder->orient = 1;
+  boost::intrusive_ptr<CreoSchema_Cylinder> aSurface(new CreoSchema_Cylinder());
+  aSurface->radius = 1.0;
+  aSurface->local_sys.resize(boost::extents[4][3]);
+  for (int anAxis = 0; anAxis < 3; ++anAxis) {
+    aSurface->local_sys[anAxis][anAxis] = 1.0;
+  }
+  aCylinder->srf_prim_ptr = aSurface;
+
+  const double THE_ANGLES[] = {0.0, M_PI / 180.0, M_PI / 4.0, M_PI / 2.0};
+  auto anEdge = [](const FacePtr& theFace0, const std::vector<gp_Pnt2d>& thePoints0, const FacePtr& theFace1,
+                   const std::vector<gp_Pnt2d>& thePoints1, std::int32_t theDir0, std::int32_t theDir1) {
+    EdgePtr anEdge(new CreoSchema_Edge());
+    anEdge->crv_hdr_geom_ptr[0] = theFace0.get();
+    anEdge->crv_hdr_geom_ptr[1] = theFace1.get();
+    anEdge->crv_pnt_dir = {theDir0, theDir1};
+    anEdge->crv_pnt_arr.resize(boost::extents[thePoints0.size()][4]);
+    for (std::size_t aRow = 0; aRow < thePoints0.size(); ++aRow) {
+      anEdge->crv_pnt_arr[aRow][0] = thePoints0[aRow].X();
+      anEdge->crv_pnt_arr[aRow][1] = thePoints0[aRow].Y();
+      anEdge->crv_pnt_arr[aRow][2] = thePoints1[aRow].X();
+      anEdge->crv_pnt_arr[aRow][3] = thePoints1[aRow].Y();
+    }
+    KeptEdges().push_back(anEdge);
+    return anEdge;
+  };
+  std::vector<gp_Pnt2d> anOnPlane, anOnCylinder, aTop;
+  for (const double anAngle : THE_ANGLES) {
+    anOnPlane.emplace_back(std::cos(anAngle), std::sin(anAngle));
+    anOnCylinder.emplace_back(anAngle, 0.0);
+    aTop.emplace_back(M_PI / 2.0 - anAngle, 1.0);
+  }
+  const EdgePtr anArc = anEdge(aPlane, anOnPlane, aCylinder, anOnCylinder, -1, -1);
+  // Outer loops run clockwise in each face's parameters.
+  const EdgePtr aPlaneUp = anEdge(aPlane, {gp_Pnt2d(0, 0), gp_Pnt2d(0, 1)}, nullptr, {gp_Pnt2d(0, 0), gp_Pnt2d(0, 1)}, 1, 1);
+  const EdgePtr aPlaneIn = anEdge(aPlane, {gp_Pnt2d(1, 0), gp_Pnt2d(0, 0)}, nullptr, {gp_Pnt2d(1, 0), gp_Pnt2d(0, 0)}, 1, 1);
+  const EdgePtr aCylUp = anEdge(aCylinder, {gp_Pnt2d(0, 0), gp_Pnt2d(0, 1)}, nullptr, {gp_Pnt2d(0, 0), gp_Pnt2d(0, 1)}, 1, 1);
+  const EdgePtr aCylTop = anEdge(aCylinder, aTop, nullptr, aTop, -1, 1);
+  const EdgePtr aCylDown = anEdge(aCylinder, {gp_Pnt2d(M_PI / 2.0, 1), gp_Pnt2d(M_PI / 2.0, 0)}, nullptr,
+                                  {gp_Pnt2d(M_PI / 2.0, 1), gp_Pnt2d(M_PI / 2.0, 0)}, 1, 1);
+  aPlaneUp->next_crv_hdr_ptr[0] = anArc.get();
+  anArc->next_crv_hdr_ptr[0] = aPlaneIn.get();
+  aPlaneIn->next_crv_hdr_ptr[0] = aPlaneUp.get();
+  aCylUp->next_crv_hdr_ptr[0] = aCylTop.get();
+  aCylTop->next_crv_hdr_ptr[0] = aCylDown.get();
+  aCylDown->next_crv_hdr_ptr[0] = anArc.get();
+  anArc->next_crv_hdr_ptr[1] = aCylUp.get();
+  for (const auto& aLoop : {std::make_pair(aPlane, aPlaneUp), std::make_pair(aCylinder, aCylUp)}) {
+    boost::intrusive_ptr<CreoSchema_Contour> aContour(new CreoSchema_Contour());
+    aContour->frst_cntr_crv_hdr_ptr = aLoop.second.get();
+    aContour->trv = 1;
+    aLoop.first->contours.push_back(aContour);
+  }
+
+  Pass aPass;
+  const TopoDS_Shape aPlaneFace = aPass.Convert(aPlane);
+  const TopoDS_Shape aCylinderFace = aPass.Convert(aCylinder);
+  ASSERT_FALSE(aPlaneFace.IsNull());
+  ASSERT_FALSE(aCylinderFace.IsNull());
+  EXPECT_NEAR(Area(aCylinderFace), M_PI / 2.0, 0.01);
+  EXPECT_TRUE(BRepCheck_Analyzer(aPlaneFace).IsValid());
+  EXPECT_TRUE(BRepCheck_Analyzer(aCylinderFace).IsValid());
+}
+
+TEST(CreoG_FaceBuilder, MicroEdgeKeepsTwoVertices)
+{
+  // Corners closer than the distance at which a pass merges vertices, as chamfers meet on hexagonal
+  // nuts: the short edge between them must not start and end at one vertex.
+  for (const double aLength : {0.008, 0.004}) {
+    const FacePtr aFace = MakePlaneFace(1);
+    const std::vector<gp_Pnt2d> aCorners = {gp_Pnt2d(0, 0), gp_Pnt2d(0, aLength), gp_Pnt2d(0, 1), gp_Pnt2d(1, 1),
+                                            gp_Pnt2d(1, 0)};
+    AddLoop(aFace, aCorners, 1);
+    Pass aPass;
+    const TopoDS_Shape aShape = aPass.Convert(aFace);
+    ASSERT_FALSE(aShape.IsNull());
+    for (const TopoDS_Edge& anEdge : EdgesOf(aShape)) {
+      EXPECT_FALSE(TopExp::FirstVertex(anEdge).IsSame(TopExp::LastVertex(anEdge))) << aLength;
+    }
+    TopTools_IndexedMapOfShape aVertices;
+    TopExp::MapShapes(aShape, TopAbs_VERTEX, aVertices);
+    EXPECT_EQ(aVertices.Extent(), 5) << aLength;
+    EXPECT_TRUE(BRepCheck_Analyzer(aShape).IsValid()) << aLength;
+    EXPECT_NEAR(Area(aShape), 1.0, 1e-9) << aLength;
+  }
 }

@@ -7,9 +7,11 @@
 
 #include <telva/Base_ProgressStatus.hxx>
 
+#include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
 #include <GProp_GProps.hxx>
 #include <STEPControl_Reader.hxx>
+#include <TopExp_Explorer.hxx>
 
 #include <boost/filesystem.hpp>
 
@@ -63,16 +65,37 @@ std::shared_ptr<CreoBase_Model> Parse(const boost::filesystem::path& thePath)
   return ParseWithStandardSections(aParser, Base_UTF16String(thePath.string()));
 }
 
-double StepArea(const boost::filesystem::path& thePath)
+//! The export's shape; null when it cannot be read.
+TopoDS_Shape StepShape(const boost::filesystem::path& thePath)
 {
   STEPControl_Reader aReader;
   if (aReader.ReadFile(thePath.string().c_str()) != IFSelect_RetDone) {
-    return -1.0;
+    return TopoDS_Shape();
   }
   aReader.TransferRoots();
+  return aReader.OneShape();
+}
+
+double ShapeArea(const TopoDS_Shape& theShape)
+{
   GProp_GProps aProps;
-  BRepGProp::SurfaceProperties(aReader.OneShape(), aProps, 1e-6);
+  BRepGProp::SurfaceProperties(theShape, aProps, 1e-6);
   return aProps.Mass();
+}
+
+std::size_t FaceCount(const TopoDS_Shape& theShape)
+{
+  std::size_t aCount = 0;
+  for (TopExp_Explorer anExp(theShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+    ++aCount;
+  }
+  return aCount;
+}
+
+double StepArea(const boost::filesystem::path& thePath)
+{
+  const TopoDS_Shape aShape = StepShape(thePath);
+  return aShape.IsNull() ? -1.0 : ShapeArea(aShape);
 }
 
 //! The newest revision of each part in theFolder: name -> path of the highest ".prt.N".
@@ -122,18 +145,78 @@ TEST(CreoG_SampleGeometry, AreaMatchesStepExports)
     const double aRatio = aReport.Area / anExpected;
     std::printf("area %-32s ours=%.6g step=%.6g ratio=%.5f\n", aPart.first.c_str(), aReport.Area, anExpected, aRatio);
     // Parts whose faces all convert must match their export, except where the export is of another
-    // revision (shoulder_length) or where the faces differ from the export's (noted for follow-up).
-    static const std::set<std::string> THE_OPEN = {
-      "shoulder_length",    "base_support",          "foundation",           "pivot_foundation",
-      "pivot_motor_attach", "shoulder_bevel_gear_support", "shoulder_motor_attach", "shoulder_platform",
-      // Its spline faces match the export's to 0.01%; the export has no face for our cylinder (open).
+    // state of the part than the file. For each of these the faces converted from the file form a
+    // closed shell, and every face's box agrees with the outline the file stores for that face.
+    static const std::set<std::string> THE_OTHER_STATE = {
+      // The export reaches beyond the outline of every kept version of the part.
+      "shoulder_length",
+      // The part's box that the file stores (less its margin) is ours and not the export's.
+      "shoulder_motor_attach", "shoulder_bevel_gear_support",
+      // The export's disc below y = 10 is in the file only as the saved faces of a feature, outside
+      // the solid's chain; the solid's own faces close without it.
+      "base_support",
+      // The export has a 24 x 11 x 5 mm block that the file's solid has not: the block's faces lie
+      // only in the last feature's saved history, while the file's faces beside it end where the
+      // block would start (the solid's volume is the export's less exactly that block).
+      "foundation",
+      // The file has hexagonal nut pockets, rounded ends and larger holes that the export has not;
+      // the assembly export holds the same 61 faces with the older hole size.
+      "pivot_foundation", "shoulder_platform", "pivot_motor_attach",
+      // The export predates the D-shaped bore; the assembly export's gear matches (checked below).
       "small_bevel_gear"};
-    if (aReport.FailedFaces.empty() && THE_OPEN.count(aPart.first) == 0) {
+    if (aReport.FailedFaces.empty() && THE_OTHER_STATE.count(aPart.first) == 0) {
       EXPECT_NEAR(aRatio, 1.0, 0.005) << aPart.first;
+    }
+    // Parts of planes and cylinders only: every face, checked on its own, is a valid face (the
+    // pcurves a second face adds meet the shared edge's 3D curve, the wires close).
+    bool anElementary = true;
+    for (const auto& aTally : aReport.Tallies) {
+      anElementary = anElementary && (aTally.first == "CreoSchema_Plane" || aTally.first == "CreoSchema_Cylinder");
+    }
+    if (anElementary) {
+      std::size_t anInvalid = 0;
+      for (TopExp_Explorer anExp(aReport.Shape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+        anInvalid += BRepCheck_Analyzer(anExp.Current()).IsValid() ? 0 : 1;
+      }
+      EXPECT_EQ(anInvalid, 0u) << aPart.first;
     }
     ++aCompared;
   }
   EXPECT_GE(aCompared, 10u);
+}
+
+TEST(CreoG_SampleGeometry, NewerPartsMatchTheAssemblyExport)
+{
+  // Where a part's own export is of an older state, the export of an assembly saved with the part
+  // as the folder keeps it holds the part as a solid: same face count, same area.
+  const boost::filesystem::path aFolder = THE_SAMPLES / "robotic-arm-creo7";
+  if (!boost::filesystem::exists(aFolder)) {
+    GTEST_SKIP() << "the Creo sample files are absent";
+  }
+  struct Case
+  {
+    const char* Part;
+    const char* Assembly;
+  };
+  static const Case THE_CASES[] = {{"small_bevel_gear.prt.7", "pivot_motor_asm.stp"}};
+  for (const Case& aCase : THE_CASES) {
+    const std::shared_ptr<CreoBase_Model> aModel = Parse(aFolder / aCase.Part);
+    ASSERT_TRUE(aModel) << aCase.Part;
+    const CreoG_PassReport aReport(*aModel);
+    const TopoDS_Shape anAssembly = StepShape(aFolder / aCase.Assembly);
+    ASSERT_FALSE(anAssembly.IsNull()) << aCase.Assembly;
+    const std::size_t aFaces = FaceCount(aReport.SolidShape);
+    double aBest = 0.0;
+    for (TopExp_Explorer aSolids(anAssembly, TopAbs_SOLID); aSolids.More(); aSolids.Next()) {
+      if (FaceCount(aSolids.Current()) != aFaces) {
+        continue;
+      }
+      const double aRatio = aReport.SolidArea / ShapeArea(aSolids.Current());
+      aBest = std::abs(aRatio - 1.0) < std::abs(aBest - 1.0) ? aRatio : aBest;
+    }
+    std::printf("assembly %-24s ours=%.6g faces=%zu ratio=%.5f\n", aCase.Part, aReport.SolidArea, aFaces, aBest);
+    EXPECT_NEAR(aBest, 1.0, 0.005) << aCase.Part;
+  }
 }
 
 TEST(CreoG_SampleGeometry, FacesOfEverySampleConvert)

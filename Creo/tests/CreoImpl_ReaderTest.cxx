@@ -115,11 +115,14 @@ TEST(CreoImpl_FileKeys, MemberFileSearch)
 {
   CreoTest::TempDir aDir;
   const Base_UTF16String anAssembly((aDir.Path() / "top.asm.1").string());
-  for (const char* aName : {"bolt.prt.1", "bolt.prt.2", "bolt.prt.10", "NUT.PRT.3", "nut.prt.1", "washer.prt",
-                            "washer.prt.bak"}) {
+  for (const char* aName : {"bolt.prt.1", "bolt.prt.2", "bolt.prt.10", "bolt.prt2", "NUT.PRT.3", "nut.prt.1",
+                            "washer.prt", "washer.prt.bak", "gear.prt.bak", "gear.prt.007"}) {
     aDir.Write(aName, "x");
   }
-  EXPECT_EQ(Name(FindMemberFile(anAssembly, "bolt.prt").Path), "bolt.prt.2");
+  // Saved versions by number: version 10 is newer than version 2, and another model's name that only
+  // begins alike ("bolt.prt2") is no version of bolt.prt.
+  EXPECT_EQ(Name(FindMemberFile(anAssembly, "bolt.prt").Path), "bolt.prt.10");
+  EXPECT_EQ(Name(FindMemberFile(anAssembly, "gear.prt").Path), "gear.prt.007");
   EXPECT_EQ(Name(FindMemberFile(anAssembly, "washer.prt").Path), "washer.prt.bak");
   EXPECT_TRUE(FindMemberFile(anAssembly, "screw.prt").Path.IsEmpty());
   EXPECT_TRUE(FindMemberFile(anAssembly, "").Path.IsEmpty());

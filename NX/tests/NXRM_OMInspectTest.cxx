@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
 #include <sys/wait.h>
 
 namespace {
@@ -57,6 +61,79 @@ TEST(NXRM_OMInspectTest, PrintsPartitionsClassesAndSummary)
   EXPECT_TRUE(WIFEXITED(aStatus) && WEXITSTATUS(aStatus) == 1);
   NXTest_Run(aTool + " nx-om >/dev/null 2>&1", aStatus);
   EXPECT_TRUE(WIFEXITED(aStatus) && WEXITSTATUS(aStatus) == 2);
+}
+
+// The instance blocks of an assembly: the placed part's file through the part records, and the placement as
+// matrix rows whose rotation and translation match the product structure.
+TEST(NXRM_OMInspectTest, PrintsInstancePlacementsAndPartFiles)
+{
+  const std::string aTool = std::string(TELVA_BINARY_DIR) + "/tools/telva-inspect";
+  const std::string aFolder = std::string(TELVA_SAMPLES_DIR) + "/nx/robotic-arm-nx10/";
+  if (!boost::filesystem::exists(aTool) || !boost::filesystem::exists(aFolder + "Robotic_Arm_Assembly.prt")) {
+    GTEST_SKIP() << "telva-inspect or the NX sample folder " << aFolder << " is missing";
+  }
+  int aStatus = 0;
+  const std::string anOutput =
+    NXTest_Run(aTool + " nx-om '" + aFolder + "Robotic_Arm_Assembly.prt' --fields 2>/dev/null", aStatus);
+  ASSERT_TRUE(WIFEXITED(aStatus) && WEXITSTATUS(aStatus) == 0) << anOutput;
+
+  struct Placement
+  {
+    const char* file;
+    double degrees; // rotation about Z
+    double x, y, z;
+  };
+  const Placement aPlacements[] = {{"model4.prt", 0.0, 242.816, -171.802, 305.281},
+                                   {"model3.prt", 155.0, 242.816, -171.802, 190.0},
+                                   {"model2.prt", 95.56, 0.0, 0.0, 170.0},
+                                   {"model1.prt", 0.0, 0.0, 0.0, 0.0}};
+  unsigned aFound = 0;
+  std::size_t anInstances = 0;
+  for (std::size_t aLine = anOutput.find("\n  OCC_instance: "); aLine != std::string::npos;
+       aLine = anOutput.find("\n  OCC_instance: ", aLine + 1)) {
+    const std::string aText = anOutput.substr(aLine + 1, anOutput.find('\n', aLine + 1) - aLine - 1);
+    const std::size_t aBlock = anOutput.rfind("\nobject: id=", aLine);
+    EXPECT_NE(std::string::npos, anOutput.find("\n  OCC::BasicInstance:\n  OCC_instance: ", aBlock)) << aText;
+    const Placement* aPlacement = std::find_if(std::begin(aPlacements), std::end(aPlacements), [&](const Placement& p) {
+      return aText.find(" childPart=#") != std::string::npos
+             && aText.find(std::string(" file=\"") + p.file + "\" target=") != std::string::npos;
+    });
+    ASSERT_NE(std::end(aPlacements), aPlacement) << aText;
+    aFound |= 1u << (aPlacement - aPlacements);
+    ++anInstances;
+    const std::size_t aMatrix = aText.find(" transform=[[");
+    ASSERT_NE(std::string::npos, aMatrix) << aText;
+    std::string aNumbers = aText.substr(aMatrix + 13, aText.find("]]", aMatrix) - aMatrix - 13);
+    std::replace_if(aNumbers.begin(), aNumbers.end(), [](char c) { return c == '[' || c == ']' || c == ','; }, ' ');
+    std::istringstream aStream(aNumbers);
+    double m[16] = {};
+    for (double& aValue : m) {
+      aStream >> aValue;
+    }
+    ASSERT_FALSE(aStream.fail()) << aText;
+    const double anAngle = aPlacement->degrees * M_PI / 180.0;
+    const double anExpected[16] = {std::cos(anAngle), std::sin(anAngle), 0, aPlacement->x,
+                                   -std::sin(anAngle), std::cos(anAngle), 0, aPlacement->y,
+                                   0, 0, 1, aPlacement->z,
+                                   0, 0, 0, 1};
+    for (int i = 0; i < 16; ++i) {
+      EXPECT_NEAR(anExpected[i], m[i], 1e-3) << aPlacement->file << " value " << i;
+    }
+  }
+  EXPECT_EQ(0xFu, aFound);
+  EXPECT_EQ(4u, anInstances);
+
+  // Levels of detail live inside their facet bodies and still count under their class, in every file.
+  std::size_t aLevels = 0;
+  for (const char* aFile : {"Robotic_Arm_Assembly.prt", "model1.prt", "model2.prt", "model3.prt", "model4.prt"}) {
+    const std::string aClasses = NXTest_Run(aTool + " nx-om '" + aFolder + aFile + "' 2>/dev/null", aStatus);
+    for (std::size_t aLine = aClasses.find(" name=Facet::JT::BodyLOD "); aLine != std::string::npos;
+         aLine = aClasses.find(" name=Facet::JT::BodyLOD ", aLine + 1)) {
+      const std::size_t aCreated = aClasses.find(" created=", aLine);
+      aLevels += std::stoul(aClasses.substr(aCreated + 9));
+    }
+  }
+  EXPECT_EQ(11u, aLevels);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <NXBase_HiddenTexts.hxx>
 #include <NXBase_OMPartition.hxx>
+#include <NXBase_PartRecordTable.hxx>
 #include <NXRM_DriverKey.hxx>
 #include <NXSchema_ExternalEntity.hxx>
 #include <NXSchema_Meta_SubObject.hxx>
@@ -25,6 +26,9 @@
 #include <NXSchema_COLOR_COLORTable.hxx>
 #include <NXSchema_ESBase_ESBaseParameter.hxx>
 #include <NXSchema_ESBase_ESPartAttribute.hxx>
+#include <NXSchema_FACET_FACETBody.hxx>
+#include <NXSchema_FacetJTJT_FacetJTBody.hxx>
+#include <NXSchema_FacetJTJT_FacetJTBodyLOD.hxx>
 #include <NXSchema_LAYER_LAYERParameter.hxx>
 #include <NXSchema_Meta_OldHashSet.hxx>
 #include <NXSchema_Meta_OptAttValue.hxx>
@@ -39,6 +43,12 @@
 #include <NXSchema_Meta_Oset.hxx>
 #include <NXSchema_Meta_Set.hxx>
 #include <NXSchema_Meta_VersionedObject.hxx>
+#include <NXSchema_OCCBasicInstance_OCCBasicInstance.hxx>
+#include <NXSchema_OCC_OCCBaseOccurrence.hxx>
+#include <NXSchema_OCC_OCCEntityOccurrence.hxx>
+#include <NXSchema_OCC_OCCInstance.hxx>
+#include <NXSchema_OCC_OCCPart.hxx>
+#include <NXSchema_OCC_OCCPartOccurrence.hxx>
 #include <NXSchema_RMComplex_ATTDIS.hxx>
 #include <NXSchema_RMComplex_ATTRBT.hxx>
 #include <NXSchema_RMComplex_BBOXVL.hxx>
@@ -63,6 +73,13 @@
 #include <NXSchema_RM_RMOneLinkRecordArea.hxx>
 #include <NXSchema_RM_RMRecordArea.hxx>
 #include <NXSchema_RM_RMStringRecordArea.hxx>
+#include <NXSchema_SO_SO.hxx>
+#include <NXSchema_SolidTopol_SolidBody.hxx>
+#include <NXSchema_SolidTopol_SolidEdge.hxx>
+#include <NXSchema_SolidTopol_SolidFace.hxx>
+#include <NXSchema_SolidTopol_SolidSubBody.hxx>
+#include <NXSchema_SolidTopol_SolidTopol.hxx>
+#include <NXSchema_Tag.hxx>
 
 #include <cstdio>
 
@@ -90,7 +107,6 @@ public:
     myOut << "]";
   }
 
-private:
   //! Bytes outside printable ASCII, quotes and backslashes as \xNN, so a block stays one line per part.
   void Quoted(const telva_string& theText)
   {
@@ -108,13 +124,16 @@ private:
     myOut << '"';
   }
 
+private:
   std::ostream& myOut;
 };
 
 } // namespace
 
-Inspect_NXFieldPrinter::Inspect_NXFieldPrinter(std::ostream& theOut, const NXBase_OMPartition& thePartition)
-  : myOut(theOut)
+Inspect_NXFieldPrinter::Inspect_NXFieldPrinter(std::ostream& theOut, const NXBase_OMPartition& thePartition,
+                                               const NXBase_PartRecordTable* thePartRecords)
+  : myOut(theOut),
+    myPartRecords(thePartRecords)
 {
   for (const auto& anEntry : thePartition) {
     myIds.emplace(anEntry.Object.get(), anEntry.Id);
@@ -193,6 +212,37 @@ void Inspect_NXFieldPrinter::Field(const char* theName, std::int32_t theValue)
   Value(theValue);
 }
 
+void Inspect_NXFieldPrinter::Field(const char* theName, std::uint32_t theValue)
+{
+  myOut << " " << theName << "=";
+  Value(theValue);
+}
+
+void Inspect_NXFieldPrinter::Field(const char* theName, const NXSchema_Tag& theTag)
+{
+  // A tag is an object id kept as a number; it may name no object of the partition, and -1 names none.
+  myOut << " " << theName << "=";
+  if (theTag.value < 0) {
+    myOut << theTag.value;
+  } else {
+    myOut << "#" << theTag.value;
+  }
+}
+
+void Inspect_NXFieldPrinter::Matrix(const char* theName, const double (&theValues)[16])
+{
+  myOut << " " << theName << "=[";
+  for (std::size_t aRow = 0; aRow < 4; ++aRow) {
+    myOut << (aRow ? " [" : "[");
+    for (std::size_t aColumn = 0; aColumn < 4; ++aColumn) {
+      myOut << (aColumn ? "," : "");
+      Value(theValues[aRow * 4 + aColumn]);
+    }
+    myOut << "]";
+  }
+  myOut << "]";
+}
+
 void Inspect_NXFieldPrinter::Field(const char* theName, double theValue)
 {
   myOut << " " << theName << "=";
@@ -243,7 +293,14 @@ void Inspect_NXFieldPrinter::Value(const NXSchema_BaseEntity* theReference)
   }
   myOut << "#" << anId->second;
   if (const auto* anExternal = dynamic_cast<const NXSchema_ExternalEntity*>(theReference)) {
-    myOut << "(external record=" << anExternal->recordIndex << " target=" << anExternal->targetId << ")";
+    myOut << "(external record=" << anExternal->recordIndex;
+    if (myPartRecords && anExternal->recordIndex >= 0
+        && static_cast<std::size_t>(anExternal->recordIndex) < myPartRecords->records.size()) {
+      myOut << " file=";
+      const auto anIndex = static_cast<std::size_t>(anExternal->recordIndex);
+      StringsPrinter(myOut).Quoted(myPartRecords->records[anIndex].FileName());
+    }
+    myOut << " target=" << anExternal->targetId << ")";
   }
 }
 
@@ -1125,6 +1182,308 @@ bool Inspect_NXFieldPrinter::VisitEnter(NXSchema_AttrLWNullCAttribute_AttrLWNull
 }
 
 void Inspect_NXFieldPrinter::VisitLeave(NXSchema_AttrLWNullCAttribute_AttrLWNullCAttribute&)
+{
+  Close();
+}
+
+bool Inspect_NXFieldPrinter::VisitEnter(NXSchema_OCC_OCCPart& o)
+{
+  if (!Open(o, NXBase_HiddenTexts::OCC_Part)) {
+    return false;
+  }
+  Field("firstInstance", o.firstInstance);
+  Field("rootOccurrence", o.rootOccurrence);
+  Field("text", o.text);
+  Field("link1", o.link1);
+  Field("link2", o.link2);
+  Field("link3", o.link3);
+  Field("link4", o.link4);
+  Field("link5", o.link5);
+  Field("link6", o.link6);
+  Field("link7", o.link7);
+  Field("link8", o.link8);
+  Field("link9", o.link9);
+  Field("link10", o.link10);
+  Field("link11", o.link11);
+  Field("link12", o.link12);
+  Field("link13", o.link13);
+  Field("link14", o.link14);
+  Field("link15", o.link15);
+  Field("link16", o.link16);
+  Field("link17", o.link17);
+  Field("tag", o.tag);
+  Field("linkList1", o.linkList1);
+  Field("linkList2", o.linkList2);
+  Field("linkList3", o.linkList3);
+  Field("linkList4", o.linkList4);
+  Field("linkList5", o.linkList5);
+  Field("linkList6", o.linkList6);
+  Field("linkList7", o.linkList7);
+  Field("linkList8", o.linkList8);
+  Field("linkList9", o.linkList9);
+  Field("intList", o.intList);
+  Field("int32Value", o.int32Value);
+  Field("flag", o.flag);
+  Field("subObject", o.subObject);
+  myOut << " subObjects=" << o.subObjects.size();
+  Walk(o.subObjects);
+  return true;
+}
+
+void Inspect_NXFieldPrinter::VisitLeave(NXSchema_OCC_OCCPart&)
+{
+  Close();
+}
+
+bool Inspect_NXFieldPrinter::VisitEnter(NXSchema_OCC_OCCInstance& o)
+{
+  if (!Open(o, NXBase_HiddenTexts::OCC_Instance)) {
+    return false;
+  }
+  Field("name", o.name);
+  Field("childPart", o.childPart);
+  Matrix("transform", o.transform);
+  Field("nextInstance", o.nextInstance);
+  Field("link2", o.link2);
+  Field("link3", o.link3);
+  Field("link4", o.link4);
+  Field("text1", o.text1);
+  Field("text2", o.text2);
+  Field("text3", o.text3);
+  Field("tag1", o.tag1);
+  Field("tag2", o.tag2);
+  Field("tag3", o.tag3);
+  Field("int16Value", o.int16Value);
+  Field("int32Value", o.int32Value);
+  Field("byteValue", o.byteValue);
+  Field("flag", o.flag);
+  return true;
+}
+
+void Inspect_NXFieldPrinter::VisitLeave(NXSchema_OCC_OCCInstance&)
+{
+  Close();
+}
+
+bool Inspect_NXFieldPrinter::VisitEnter(NXSchema_OCCBasicInstance_OCCBasicInstance& theObject)
+{
+  return Open(theObject, NXBase_HiddenTexts::OCC_BasicInstance);
+}
+
+void Inspect_NXFieldPrinter::VisitLeave(NXSchema_OCCBasicInstance_OCCBasicInstance&)
+{
+  Close();
+}
+
+bool Inspect_NXFieldPrinter::VisitEnter(NXSchema_OCC_OCCPartOccurrence& o)
+{
+  if (!Open(o, NXBase_HiddenTexts::OCC_PartOccurrence)) {
+    return false;
+  }
+  Field("instanceTag", o.instanceTag);
+  Field("firstChild", o.firstChild);
+  Field("nextSibling", o.nextSibling);
+  Field("firstEntityOccurrence", o.firstEntityOccurrence);
+  Field("occurrenceFlags", o.occurrenceFlags);
+  Field("link1", o.link1);
+  Field("link2", o.link2);
+  Field("link3", o.link3);
+  Matrix("doubleBlock", o.doubleBlock);
+  Field("tag1", o.tag1);
+  Field("tag2", o.tag2);
+  Field("tag3", o.tag3);
+  Field("text1", o.text1);
+  Field("text2", o.text2);
+  Field("text3", o.text3);
+  Field("int32Value", o.int32Value);
+  Field("byte1", o.byte1);
+  Field("byte2", o.byte2);
+  Field("flag1", o.flag1);
+  return true;
+}
+
+void Inspect_NXFieldPrinter::VisitLeave(NXSchema_OCC_OCCPartOccurrence&)
+{
+  Close();
+}
+
+bool Inspect_NXFieldPrinter::VisitEnter(NXSchema_OCC_OCCBaseOccurrence& o)
+{
+  if (!Open(o, NXBase_HiddenTexts::OCC_BaseOccurrence)) {
+    return false;
+  }
+  Field("reference1", o.reference1);
+  Field("reference2", o.reference2);
+  Field("entityTag", o.entityTag);
+  return true;
+}
+
+void Inspect_NXFieldPrinter::VisitLeave(NXSchema_OCC_OCCBaseOccurrence&)
+{
+  Close();
+}
+
+bool Inspect_NXFieldPrinter::VisitEnter(NXSchema_OCC_OCCEntityOccurrence& theObject)
+{
+  return Open(theObject, NXBase_HiddenTexts::OCC_EntityOccurrence);
+}
+
+void Inspect_NXFieldPrinter::VisitLeave(NXSchema_OCC_OCCEntityOccurrence&)
+{
+  Close();
+}
+
+bool Inspect_NXFieldPrinter::VisitEnter(NXSchema_SolidTopol_SolidTopol& o)
+{
+  if (!Open(o, NXBase_HiddenTexts::Solid_Topol)) {
+    return false;
+  }
+  Field("parasolidPartitionId", o.parasolidPartitionId);
+  Field("parasolidEntityId", o.parasolidEntityId);
+  Field("parasolidShort", o.parasolidShort);
+  Field("auxShort", o.auxShort);
+  return true;
+}
+
+void Inspect_NXFieldPrinter::VisitLeave(NXSchema_SolidTopol_SolidTopol&)
+{
+  Close();
+}
+
+bool Inspect_NXFieldPrinter::VisitEnter(NXSchema_SolidTopol_SolidBody& o)
+{
+  if (!Open(o, NXBase_HiddenTexts::Solid_Body)) {
+    return false;
+  }
+  Field("bodyId", o.bodyId);
+  Field("bodyFlag", o.bodyFlag);
+  Field("topologySet", o.topologySet);
+  Field("auxSubObjectA", o.auxSubObjectA);
+  Field("auxSubObjectB", o.auxSubObjectB);
+  return true;
+}
+
+void Inspect_NXFieldPrinter::VisitLeave(NXSchema_SolidTopol_SolidBody&)
+{
+  Close();
+}
+
+bool Inspect_NXFieldPrinter::VisitEnter(NXSchema_SolidTopol_SolidSubBody& o)
+{
+  if (!Open(o, NXBase_HiddenTexts::Solid_SubBody)) {
+    return false;
+  }
+  Field("subBodyReference", o.subBodyReference);
+  return true;
+}
+
+void Inspect_NXFieldPrinter::VisitLeave(NXSchema_SolidTopol_SolidSubBody&)
+{
+  Close();
+}
+
+bool Inspect_NXFieldPrinter::VisitEnter(NXSchema_SolidTopol_SolidFace& o)
+{
+  if (!Open(o, NXBase_HiddenTexts::Solid_Face)) {
+    return false;
+  }
+  Field("faceReference", o.faceReference);
+  Field("faceShort", o.faceShort);
+  return true;
+}
+
+void Inspect_NXFieldPrinter::VisitLeave(NXSchema_SolidTopol_SolidFace&)
+{
+  Close();
+}
+
+bool Inspect_NXFieldPrinter::VisitEnter(NXSchema_SolidTopol_SolidEdge& theObject)
+{
+  return Open(theObject, NXBase_HiddenTexts::Solid_Edge);
+}
+
+void Inspect_NXFieldPrinter::VisitLeave(NXSchema_SolidTopol_SolidEdge&)
+{
+  Close();
+}
+
+bool Inspect_NXFieldPrinter::VisitEnter(NXSchema_SO_SO& o)
+{
+  if (!Open(o, NXBase_HiddenTexts::SO_Parms)) {
+    return false;
+  }
+  Field("soValue", o.soValue);
+  Field("soSubObject", o.soSubObject);
+  return true;
+}
+
+void Inspect_NXFieldPrinter::VisitLeave(NXSchema_SO_SO&)
+{
+  Close();
+}
+
+bool Inspect_NXFieldPrinter::VisitEnter(NXSchema_FACET_FACETBody& o)
+{
+  if (!Open(o, NXBase_HiddenTexts::FACET_Body)) {
+    return false;
+  }
+  Field("intValue", o.intValue);
+  Field("shortValue1", o.shortValue1);
+  Field("shortValue2", o.shortValue2);
+  Field("flag1", o.flag1);
+  Field("flag2", o.flag2);
+  Field("flag3", o.flag3);
+  return true;
+}
+
+void Inspect_NXFieldPrinter::VisitLeave(NXSchema_FACET_FACETBody&)
+{
+  Close();
+}
+
+bool Inspect_NXFieldPrinter::VisitEnter(NXSchema_FacetJTJT_FacetJTBody& o)
+{
+  if (!Open(o, NXBase_HiddenTexts::FacetJT_Body)) {
+    return false;
+  }
+  Field("text", o.text);
+  Field("reference", o.reference);
+  Field("intValue", o.intValue);
+  myOut << " levelsOfDetail=" << o.levelsOfDetail.size();
+  Walk(o.levelsOfDetail);
+  return true;
+}
+
+void Inspect_NXFieldPrinter::VisitLeave(NXSchema_FacetJTJT_FacetJTBody&)
+{
+  Close();
+}
+
+bool Inspect_NXFieldPrinter::VisitEnter(NXSchema_FacetJTJT_FacetJTBodyLOD& o)
+{
+  if (!Open(o, NXBase_HiddenTexts::FacetJT_BodyLOD)) {
+    return false;
+  }
+  Field("levelIndex", o.levelIndex);
+  Field("colorIndices", o.colorIndices);
+  Field("useFirstLevelColors", o.useFirstLevelColors);
+  Field("intValue", o.intValue);
+  Field("fixedWord1", o.fixedWord1);
+  Field("fixedWord2", o.fixedWord2);
+  Field("fixedWord3", o.fixedWord3);
+  Field("fixedWord4", o.fixedWord4);
+  Field("fixedWord5", o.fixedWord5);
+  Field("fixedWord6", o.fixedWord6);
+  Field("intList1", o.intList1);
+  Field("intList2", o.intList2);
+  Field("intList4", o.intList4);
+  Field("intList5", o.intList5);
+  Field("intList6", o.intList6);
+  Field("subObject", o.subObject);
+  return true;
+}
+
+void Inspect_NXFieldPrinter::VisitLeave(NXSchema_FacetJTJT_FacetJTBodyLOD&)
 {
   Close();
 }

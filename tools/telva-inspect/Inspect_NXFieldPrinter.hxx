@@ -22,6 +22,8 @@ namespace telva {
 namespace internal {
 
 class NXBase_OMPartition;
+struct NXBase_PartRecordTable;
+struct NXSchema_Tag;
 class NXSchema_Meta_SubObject;
 class NXSchema_Strings;
 
@@ -32,7 +34,9 @@ class NXSchema_Strings;
 class Inspect_NXFieldPrinter : public NXBase_EntityVisitor
 {
 public:
-  Inspect_NXFieldPrinter(std::ostream& theOut, const NXBase_OMPartition& thePartition);
+  //! thePartRecords, when given, names the part file of each external reference.
+  Inspect_NXFieldPrinter(std::ostream& theOut, const NXBase_OMPartition& thePartition,
+                         const NXBase_PartRecordTable* thePartRecords = nullptr);
 
   //! The block of the object under theId.
   void Print(std::uint64_t theId, NXSchema_BaseEntity& theObject);
@@ -157,8 +161,41 @@ public:
   bool VisitEnter(NXSchema_AttrLWNullCAttribute_AttrLWNullCAttribute& theObject) override;
   void VisitLeave(NXSchema_AttrLWNullCAttribute_AttrLWNullCAttribute& theObject) override;
 
-  // The occurrence, solid-topology and facet classes print through the same helpers; their overrides join
-  // here.
+  //! Also walks subObjects, which the part's own walk leaves out.
+  bool VisitEnter(NXSchema_OCC_OCCPart& theObject) override;
+  void VisitLeave(NXSchema_OCC_OCCPart& theObject) override;
+  bool VisitEnter(NXSchema_OCC_OCCInstance& theObject) override;
+  void VisitLeave(NXSchema_OCC_OCCInstance& theObject) override;
+  bool VisitEnter(NXSchema_OCCBasicInstance_OCCBasicInstance& theObject) override;
+  void VisitLeave(NXSchema_OCCBasicInstance_OCCBasicInstance& theObject) override;
+  bool VisitEnter(NXSchema_OCC_OCCPartOccurrence& theObject) override;
+  void VisitLeave(NXSchema_OCC_OCCPartOccurrence& theObject) override;
+  bool VisitEnter(NXSchema_OCC_OCCBaseOccurrence& theObject) override;
+  void VisitLeave(NXSchema_OCC_OCCBaseOccurrence& theObject) override;
+  bool VisitEnter(NXSchema_OCC_OCCEntityOccurrence& theObject) override;
+  void VisitLeave(NXSchema_OCC_OCCEntityOccurrence& theObject) override;
+
+  bool VisitEnter(NXSchema_SolidTopol_SolidTopol& theObject) override;
+  void VisitLeave(NXSchema_SolidTopol_SolidTopol& theObject) override;
+  bool VisitEnter(NXSchema_SolidTopol_SolidBody& theObject) override;
+  void VisitLeave(NXSchema_SolidTopol_SolidBody& theObject) override;
+  bool VisitEnter(NXSchema_SolidTopol_SolidSubBody& theObject) override;
+  void VisitLeave(NXSchema_SolidTopol_SolidSubBody& theObject) override;
+  bool VisitEnter(NXSchema_SolidTopol_SolidFace& theObject) override;
+  void VisitLeave(NXSchema_SolidTopol_SolidFace& theObject) override;
+  bool VisitEnter(NXSchema_SolidTopol_SolidEdge& theObject) override;
+  void VisitLeave(NXSchema_SolidTopol_SolidEdge& theObject) override;
+
+  bool VisitEnter(NXSchema_SO_SO& theObject) override;
+  void VisitLeave(NXSchema_SO_SO& theObject) override;
+
+  bool VisitEnter(NXSchema_FACET_FACETBody& theObject) override;
+  void VisitLeave(NXSchema_FACET_FACETBody& theObject) override;
+  //! Also walks the levels of detail, which the body's own walk leaves out.
+  bool VisitEnter(NXSchema_FacetJTJT_FacetJTBody& theObject) override;
+  void VisitLeave(NXSchema_FacetJTJT_FacetJTBody& theObject) override;
+  bool VisitEnter(NXSchema_FacetJTJT_FacetJTBodyLOD& theObject) override;
+  void VisitLeave(NXSchema_FacetJTJT_FacetJTBodyLOD& theObject) override;
 
 protected:
   //! Starts the line of theClass's part of theObject; false when that part was printed already (the walk of
@@ -170,6 +207,8 @@ protected:
   void Field(const char* theName, std::uint8_t theValue);
   void Field(const char* theName, std::int16_t theValue);
   void Field(const char* theName, std::int32_t theValue);
+  void Field(const char* theName, std::uint32_t theValue);
+  void Field(const char* theName, const NXSchema_Tag& theTag);
   void Field(const char* theName, double theValue);
   void Field(const char* theName, const NXSchema_BaseEntity* theReference);
   void Field(const char* theName, const std::shared_ptr<NXSchema_Strings>& theStrings);
@@ -209,6 +248,8 @@ protected:
       },
       theValue);
   }
+  //! A 4 by 4 matrix stored row by row, printed as its rows.
+  void Matrix(const char* theName, const double (&theValues)[16]);
   //! Walks each owned sub-object of a list that the class's own walk leaves out.
   void Walk(const NXSchema_Vector<boost::intrusive_ptr<NXSchema_Meta_SubObject>>& theSubObjects);
 
@@ -216,6 +257,7 @@ protected:
   void Value(std::uint8_t theValue) { myOut << static_cast<int>(theValue); }
   void Value(std::int16_t theValue) { myOut << theValue; }
   void Value(std::int32_t theValue) { myOut << theValue; }
+  void Value(std::uint32_t theValue) { myOut << theValue; }
   void Value(double theValue);
   void Value(const NXSchema_BaseEntity* theReference);
   void Value(const std::shared_ptr<NXSchema_Strings>& theStrings);
@@ -229,6 +271,7 @@ private:
   };
 
   std::ostream& myOut;
+  const NXBase_PartRecordTable* myPartRecords;
   std::unordered_map<const NXSchema_BaseEntity*, std::uint64_t> myIds;
   std::vector<Part> myParts;
   std::set<std::pair<const NXSchema_BaseEntity*, std::string>> myPrinted;

@@ -4,8 +4,10 @@
 #include "Inspect_Command.hxx"
 #include "Inspect_NXFieldPrinter.hxx"
 
+#include <NXBase_HiddenTexts.hxx>
 #include <NXRM_DriverKey.hxx>
 #include <NXRM_DriverRegistry.hxx>
+#include <NXRM_ModelIndexReader.hxx>
 #include <NXRM_OMParser.hxx>
 #include <NXRM_PartitionDirectory.hxx>
 #include <NXRM_Storage.hxx>
@@ -32,8 +34,27 @@ struct Totals
   std::size_t failed = 0;
 };
 
+//! The part records of the model index by partition id; empty when the file has no index or it cannot be read
+//! (the records then only name external references where the partition carries its own).
+NXBase_ModelIndex::PartRecordTableMap ReadIndexRecords(const NXRM_Storage& theStorage)
+{
+  const telva_string anIndexName(NXBase_HiddenTexts::ModelIndexStream);
+  if (!theStorage.HasStream(anIndexName)) {
+    return {};
+  }
+  try {
+    const NXRM_Storage::ByteVector aBytes = theStorage.ReadStream(anIndexName);
+    Base_ByteView aView(aBytes.data(), aBytes.size());
+    ModelIndexHeader aHeader;
+    return ParseModelIndex(aHeader, aView).partRecordTables;
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
 void PrintPartition(std::uint64_t theId, std::int32_t theType, const telva::internal::Base_ByteView& theBytes,
-                    bool theFields, std::ostream& theOut, Totals& theTotals)
+                    const NXBase_PartRecordTable* theIndexRecords, bool theFields, std::ostream& theOut,
+                    Totals& theTotals)
 {
   NXRM_OMParser aParser(0, theType);
   Base_ByteView aView = theBytes;
@@ -51,7 +72,9 @@ void PrintPartition(std::uint64_t theId, std::int32_t theType, const telva::inte
   // Embedded objects are created while their owners are read: the walk over the created objects counts them,
   // and prints the fields when asked.
   std::ostringstream aBlocks;
-  Inspect_NXFieldPrinter aPrinter(aBlocks, *aParser.Partition());
+  // The reader takes the index's records over the partition's own; so does the printer.
+  Inspect_NXFieldPrinter aPrinter(aBlocks, *aParser.Partition(),
+                                  theIndexRecords ? theIndexRecords : (aRecords ? &*aRecords : nullptr));
   for (const auto& anEntry : *aParser.Partition()) {
     if (!dynamic_cast<const NXSchema_ExternalEntity*>(anEntry.Object.get())) {
       aPrinter.Print(anEntry.Id, *anEntry.Object);
@@ -117,9 +140,12 @@ int Run(const std::vector<std::string>& theArgs, std::ostream& theOut)
   std::sort(anIds.begin(), anIds.end());
   // Objects that fail are logged at level 4; the tool prints those lines and only counts the rest.
   telva::Base_LogCapture aLog(3);
+  const NXBase_ModelIndex::PartRecordTableMap anIndexRecords = ReadIndexRecords(*aStorage);
   Totals aTotals;
   for (const std::uint64_t anId : anIds) {
-    PrintPartition(anId, aDirectory->TypeOf(anId), aDirectory->partitionBytes.at(anId), isFields, theOut, aTotals);
+    const auto aRecords = anIndexRecords.find(anId);
+    PrintPartition(anId, aDirectory->TypeOf(anId), aDirectory->partitionBytes.at(anId),
+                   aRecords == anIndexRecords.end() ? nullptr : &aRecords->second, isFields, theOut, aTotals);
   }
   for (const telva::Base_Logger::Record& aRecord : aLog.Records()) {
     if (aRecord.Level >= 4) {

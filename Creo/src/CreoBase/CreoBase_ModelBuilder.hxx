@@ -14,7 +14,6 @@ struct ParsedSections;
 
 //! The two build steps that turn a decoded file into models: the parsed model from the decoded sections,
 //! then the structured part or assembly model. The reader calls them for every file it reads.
-//! This base builds the models without entities, as it finds no entity driver.
 class CreoBase_ModelBuilder
 {
 public:

@@ -14,6 +14,7 @@
 #include <BSplCLib.hxx>
 #include <Geom2dAPI_PointsToBSpline.hxx>
 #include <Standard_ConstructionError.hxx>
+#include <Standard_Failure.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TopExp.hxx>
 #include <TopoDS.hxx>
@@ -108,6 +109,22 @@ void CoverVertex(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, bool th
   }
 }
 
+//! Each face interpolates its own points, so the pcurve that a further face adds meets the edge's 3D
+//! curve at other parameters than the first face's: refit it to the 3D curve's parameters and raise
+//! the edge's tolerance to the gap that remains, so that the edge is valid as it stands.
+void MakeSameParameter(const TopoDS_Edge& theEdge)
+{
+  BRep_Builder aBuilder;
+  aBuilder.SameParameter(theEdge, Standard_False);
+  try {
+    BRepLib::SameParameter(theEdge, THE_ADDED_PCURVE_TOLERANCE);
+  } catch (const Standard_Failure&) {
+    // The edge keeps its curves, flagged as not same-parameter, for healing to take up.
+  }
+  // The refit may lower the tolerance; an added pcurve keeps at least its own.
+  aBuilder.UpdateEdge(theEdge, THE_ADDED_PCURVE_TOLERANCE);
+}
+
 } // namespace
 
 //==============================================================================
@@ -141,6 +158,7 @@ TopoDS_Edge BuildEdgeOnFace(const CreoSchema_Edge& theEdge, const CreoG_FaceBuil
     TopLoc_Location aLocation;
     const opencascade::handle<Geom_Surface>& aSurface = BRep_Tool::Surface(theContext.Face, aLocation);
     aBuilder.UpdateEdge(anEdge, aSpline, aSurface, aLocation, THE_ADDED_PCURVE_TOLERANCE);
+    MakeSameParameter(anEdge);
   } else {
     aBuilder.MakeEdge(anEdge);
     aBuilder.UpdateEdge(anEdge, aSpline, theContext.Surface->Surface(), TopLoc_Location(), THE_NEW_TOLERANCE);
@@ -184,7 +202,8 @@ TopoDS_Vertex MakeVertexOnSurface(const opencascade::handle<Geom_Surface>& theSu
 
 //==============================================================================
 TopoDS_Vertex MakeCornerVertex(const CreoG_FaceBuildContext& theContext,
-                               const opencascade::handle<Geom_Surface>& theSurface, const gp_Pnt2d& theUV)
+                               const opencascade::handle<Geom_Surface>& theSurface, const gp_Pnt2d& theUV,
+                               const TopoDS_Vertex& theOtherEnd, const TopoDS_Vertex& theNextEnd)
 {
   TopoDS_Vertex aVertex = MakeVertexOnSurface(theSurface, theUV);
   if (!theContext.VertexPool) {
@@ -201,6 +220,9 @@ TopoDS_Vertex MakeCornerVertex(const CreoG_FaceBuildContext& theContext,
     }
     *aCoords[anAxis] = std::int64_t(std::floor(aScaled));
   }
+  // The nearest, not the first found: corners of micro edges lie closer than the corner distance.
+  const TopoDS_Vertex* aNearest = nullptr;
+  double aNearestDistance = THE_CORNER_DISTANCE;
   for (std::int64_t aDX = -1; aDX <= 1; ++aDX) {
     for (std::int64_t aDY = -1; aDY <= 1; ++aDY) {
       for (std::int64_t aDZ = -1; aDZ <= 1; ++aDZ) {
@@ -211,15 +233,19 @@ TopoDS_Vertex MakeCornerVertex(const CreoG_FaceBuildContext& theContext,
         }
         for (const TopoDS_Vertex& anOther : aFound->second) {
           const double aDistance = BRep_Tool::Pnt(anOther).Distance(aPoint);
-          if (aDistance <= THE_CORNER_DISTANCE) {
-            if (aDistance > BRep_Tool::Tolerance(anOther)) {
-              BRep_Builder().UpdateVertex(anOther, aDistance);
-            }
-            return TopoDS::Vertex(anOther.Oriented(TopAbs_FORWARD));
+          if (aDistance <= aNearestDistance && !anOther.IsSame(theOtherEnd) && !anOther.IsSame(theNextEnd)) {
+            aNearest = &anOther;
+            aNearestDistance = aDistance;
           }
         }
       }
     }
+  }
+  if (aNearest) {
+    if (aNearestDistance > BRep_Tool::Tolerance(*aNearest)) {
+      BRep_Builder().UpdateVertex(*aNearest, aNearestDistance);
+    }
+    return TopoDS::Vertex(aNearest->Oriented(TopAbs_FORWARD));
   }
   (*theContext.VertexPool)[aCell].push_back(aVertex);
   return aVertex;
@@ -263,11 +289,25 @@ void ConnectEdgeVertices(const TopoDS_Edge& thePrevious, const CreoSchema_Edge& 
     const opencascade::handle<Geom_Surface>& aSurface = BRep_Tool::Surface(aRecord.Face);
     const gp_Pnt2d anUV =
       theNew.Orientation() == TopAbs_FORWARD ? aRecord.PCurve->EndPoint() : aRecord.PCurve->StartPoint();
-    TopoDS_Vertex aVertex = MakeCornerVertex(theContext, aSurface, anUV);
+    // The start as the edge runs (given above, or by an earlier face).
+    const TopoDS_Vertex aStart =
+      theNew.Orientation() == TopAbs_FORWARD ? TopExp::FirstVertex(theNew) : TopExp::LastVertex(theNew);
+    TopoDS_Vertex aNextEnd;
+    if (theNext) {
+      // Where the next edge was built, its end on this face; where it is the loop's first edge, the
+      // end it was given when the walk began.
+      const CreoG_EdgeRecord aNextRecord = FindEdgeRecord(theContext.EdgeMap, *theNext);
+      if (!aNextRecord.Edge.IsNull()) {
+        const std::size_t aNextSide = std::size_t(FaceSide(*theNext, theContext.FaceEntity));
+        const bool aNextReversed = aNextSide < theNext->crv_pnt_dir.size() && theNext->crv_pnt_dir[aNextSide] == -1;
+        aNextEnd = aNextReversed ? TopExp::FirstVertex(aNextRecord.Edge) : TopExp::LastVertex(aNextRecord.Edge);
+      }
+    }
+    TopoDS_Vertex aVertex = MakeCornerVertex(theContext, aSurface, anUV, aStart, aNextEnd);
     // The next edge of the wire may have been built, with its vertices, by an earlier face: end where
     // it starts rather than at a second vertex of the same corner.
     const TopoDS_Vertex aNextStart = theNext ? StartVertexOnFace(*theNext, theContext) : TopoDS_Vertex();
-    if (!aNextStart.IsNull()) {
+    if (!aNextStart.IsNull() && !aNextStart.IsSame(aStart) && !aNextStart.IsSame(aNextEnd)) {
       const double aDistance = BRep_Tool::Pnt(aNextStart).Distance(BRep_Tool::Pnt(aVertex));
       if (aDistance <= THE_CORNER_DISTANCE) {
         if (aDistance > BRep_Tool::Tolerance(aNextStart)) {
@@ -297,7 +337,8 @@ void CompleteEdgeVertices(const CreoSchema_Edge& theEdge, const CreoG_FaceBuildC
     aBuilder.Add(anEdge, MakeCornerVertex(theContext, aSurface, aRecord.PCurve->StartPoint()));
   }
   if (!HasEndVertex(anEdge)) {
-    TopoDS_Vertex aVertex = MakeCornerVertex(theContext, aSurface, aRecord.PCurve->EndPoint());
+    TopoDS_Vertex aVertex =
+      MakeCornerVertex(theContext, aSurface, aRecord.PCurve->EndPoint(), TopExp::FirstVertex(anEdge));
     aVertex.Orientation(TopAbs_REVERSED);
     aBuilder.Add(anEdge, aVertex);
   }

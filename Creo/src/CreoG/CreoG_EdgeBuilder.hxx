@@ -61,10 +61,14 @@ bool HasEndVertex(const TopoDS_Edge& theEdge);
 
 TopoDS_Vertex MakeVertexOnSurface(const opencascade::handle<Geom_Surface>& theSurface, const gp_Pnt2d& theUV);
 
-//! The vertex of the pass at the point of theSurface at theUV: one made before within the corner
-//! distance (its tolerance raised to reach the point), else a new one entered in theContext's pool.
+//! The vertex of the pass at the point of theSurface at theUV: the nearest one made before within the
+//! corner distance (its tolerance raised to reach the point), else a new one entered in theContext's
+//! pool. theOtherEnd and theNextEnd (the vertices at the far ends of the edge and of the next edge, if
+//! any) are never taken: an edge shorter than the corner distance keeps two vertices.
 TopoDS_Vertex MakeCornerVertex(const CreoG_FaceBuildContext& theContext,
-                               const opencascade::handle<Geom_Surface>& theSurface, const gp_Pnt2d& theUV);
+                               const opencascade::handle<Geom_Surface>& theSurface, const gp_Pnt2d& theUV,
+                               const TopoDS_Vertex& theOtherEnd = TopoDS_Vertex(),
+                               const TopoDS_Vertex& theNextEnd = TopoDS_Vertex());
 
 //! Maps the knots of theCurve linearly onto [theFirst, theLast]; false for a null curve.
 bool ReparametrizePCurve(double theFirst, double theLast, const opencascade::handle<Geom2d_BSplineCurve>& theCurve);

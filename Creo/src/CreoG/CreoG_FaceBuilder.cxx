@@ -8,7 +8,9 @@
 #include <telva/Algo_Face.hxx>
 #include <telva/Algo_Wire.hxx>
 
+#include <BRepLib.hxx>
 #include <BRep_Builder.hxx>
+#include <Standard_Failure.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_HShape.hxx>
@@ -41,6 +43,17 @@ TopoDS_Face MakeEmptyFace(const opencascade::handle<Geom_Surface>& theSurface)
   TopoDS_Face aFace;
   BRep_Builder().MakeFace(aFace, theSurface, TopLoc_Location(), THE_FACE_TOLERANCE);
   return aFace;
+}
+
+//! Raises the vertices' tolerances to reach the ends of every curve of their edges: refitting a
+//! shared edge's pcurves moves their ends, and a wire closes on its face only within its vertices.
+void CoverEdgeEnds(const TopoDS_Shape& theShape)
+{
+  try {
+    BRepLib::UpdateTolerances(theShape, Standard_False);
+  } catch (const Standard_Failure&) {
+    // The tolerances stay as built.
+  }
 }
 
 } // namespace
@@ -173,6 +186,7 @@ void SurfaceDriver(const boost::intrusive_ptr<CreoSchema_Surface>& theEntity,
       }
       aBuilder.Add(aCompound, aGroupFace);
     }
+    CoverEdgeEnds(aCompound);
     theResult = new TopoDS_HShape(aCompound);
     return;
   }
@@ -183,6 +197,7 @@ void SurfaceDriver(const boost::intrusive_ptr<CreoSchema_Surface>& theEntity,
   if (aReversed) {
     aFace.Reverse();
   }
+  CoverEdgeEnds(aFace);
   theResult = new TopoDS_HShape(aFace);
 }
 

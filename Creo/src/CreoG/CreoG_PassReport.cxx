@@ -134,6 +134,10 @@ CreoG_PassReport::CreoG_PassReport(const CreoBase_Model& theModel) : UnitCoef(1.
     }
   }
   SolidFaces = aFaces.size();
+  std::set<std::uint64_t> aSolidIds;
+  for (const auto& anEntry : aFaces) {
+    aSolidIds.insert(anEntry.first);
+  }
   std::set<const CreoSchema_Quilt*> aSeenQuilts;
   for (CreoSchema_Quilt* aQuilt = aFirstQuilt; aQuilt && aSeenQuilts.insert(aQuilt).second;
        aQuilt = aQuilt->next_quilt_ptr) {
@@ -163,6 +167,7 @@ CreoG_PassReport::CreoG_PassReport(const CreoBase_Model& theModel) : UnitCoef(1.
   std::map<const Geom_Surface*, std::string> aClassOfSurface;
   BRep_Builder aBuilder;
   aBuilder.MakeCompound(Shape);
+  aBuilder.MakeCompound(SolidShape);
   for (const auto& anEntry : aFaces) {
     CreoSchema_Surface* aFace = anEntry.second;
     const std::string aClass = aFace->srf_prim_ptr ? ClassName(*aFace->srf_prim_ptr) : "none";
@@ -180,6 +185,10 @@ CreoG_PassReport::CreoG_PassReport(const CreoBase_Model& theModel) : UnitCoef(1.
     ++aTally.Converted;
     ++Converted;
     aBuilder.Add(Shape, aShape->Shape());
+    const bool anOfSolid = aSolidIds.count(anEntry.first) != 0;
+    if (anOfSolid) {
+      aBuilder.Add(SolidShape, aShape->Shape());
+    }
     for (TopExp_Explorer anExp(aShape->Shape(), TopAbs_FACE); anExp.More(); anExp.Next()) {
       const TopoDS_Face& aConverted = TopoDS::Face(anExp.Current());
       aClassOfSurface[BRep_Tool::Surface(aConverted).get()] = aClass;
@@ -192,6 +201,7 @@ CreoG_PassReport::CreoG_PassReport(const CreoBase_Model& theModel) : UnitCoef(1.
     GProp_GProps aProps;
     BRepGProp::SurfaceProperties(aShape->Shape(), aProps, THE_AREA_ACCURACY);
     Area += aProps.Mass();
+    SolidArea += anOfSolid ? aProps.Mass() : 0.0;
   }
 
   TopTools_IndexedDataMapOfShapeListOfShape aFacesOfEdge;

@@ -37,12 +37,16 @@ public:
   std::size_t SolidFaces = 0, SheetFaces = 0, Converted = 0, Edges = 0, Shared = 0;
   //! Sum of the converted faces' areas, in square millimetres.
   double Area = 0.0;
+  //! The part of Area on faces of the solid chains (the rest lies on free quilts).
+  double SolidArea = 0.0;
   std::map<std::string, ClassTally> Tallies;
   //! Ids and primitive classes of the faces that failed.
   std::vector<std::pair<std::uint64_t, std::string>> FailedFaces;
   std::vector<Base_GeneratorImplV2::Message> Messages;
   //! Every converted face.
   TopoDS_Compound Shape;
+  //! The converted faces of the solid chains only.
+  TopoDS_Compound SolidShape;
 };
 
 } // namespace internal

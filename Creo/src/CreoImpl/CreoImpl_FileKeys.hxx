@@ -26,7 +26,7 @@ struct CreoImpl_MemberFile
 };
 
 //! Looks in the folder of theAssemblyPath (or ".") for the entries whose lower-cased names begin with
-//! theMemberFileName and takes the greatest in byte order. Listing errors propagate
+//! theMemberFileName and takes the highest saved version, else the greatest in byte order. Listing errors propagate
 //! (boost::filesystem::filesystem_error). A reader that looks up many members lists the folder once with
 //! CreoImpl_FolderListing instead.
 CreoImpl_MemberFile FindMemberFile(const Base_UTF16String& theAssemblyPath, const telva_string& theMemberFileName);

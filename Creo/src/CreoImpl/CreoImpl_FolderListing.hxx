@@ -22,8 +22,9 @@ public:
   //! Lists every entry of theFolder. Listing errors propagate (boost::filesystem::filesystem_error).
   explicit CreoImpl_FolderListing(const boost::filesystem::path& theFolder);
 
-  //! The entry whose lower-cased name begins with theMemberFileName and is the greatest in byte order;
-  //! empty paths when none does or the name is empty.
+  //! The entry whose lower-cased name begins with theMemberFileName: the highest saved version
+  //! (theMemberFileName, ".", digits) compared as a number, else the greatest name in byte order; empty
+  //! paths when none does or the name is empty.
   CreoImpl_MemberFile Find(const telva_string& theMemberFileName) const;
 
 private:

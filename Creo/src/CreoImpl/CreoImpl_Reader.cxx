@@ -5,6 +5,7 @@
 #include <CreoImpl_FileKeys.hxx>
 #include <CreoImpl_FolderListing.hxx>
 #include <CreoModelG_StructuredAssemblyModel.hxx>
+#include <CreoModelG_TransferModels.hxx>
 #include <CreoRM_Parser.hxx>
 
 #include <telva/Base_Helper.hxx>
@@ -99,11 +100,10 @@ bool CreoImpl_Reader::Transfer(ModelData_Model& theModel)
   return TransferModels(theModel);
 }
 
-bool CreoImpl_Reader::TransferModels(ModelData_Model&)
+bool CreoImpl_Reader::TransferModels(ModelData_Model& theModel)
 {
-  // The document model and the product-structure conversion are not part of this library yet: nothing
-  // can be transferred.
-  return false;
+  internal::TransferModels(myModelSet, theModel, myParameters.Impl(), myFaceGenerator, ProgressStatus());
+  return true;
 }
 
 } // namespace internal

@@ -14,6 +14,7 @@ namespace internal {
 
 class CreoBase_ModelBuilder;
 class CreoImpl_FolderListing;
+class CreoModelG_FaceGenerator;
 class CreoModelG_StructuredAssemblyModel;
 
 //! The Creo reader behind telva::Creo_Reader: reads a part or an assembly with all the member files it
@@ -37,6 +38,11 @@ public:
   Creo_ReaderParameters& Parameters() { return myParameters; }
   const Creo_ReaderParameters& Parameters() const { return myParameters; }
   const CreoImpl_ModelSet& ModelSet() const { return myModelSet; }
+  //! The face generator of the providers that Transfer makes; null for the library's own.
+  void SetFaceGenerator(const std::shared_ptr<const CreoModelG_FaceGenerator>& theGenerator)
+  {
+    myFaceGenerator = theGenerator;
+  }
 
 private:
   //! Reads one file, keyed by the name of theKeyPath, and the members of an assembly.
@@ -51,6 +57,7 @@ private:
   Creo_ReaderParameters myParameters;
   CreoImpl_ModelSet myModelSet;
   std::shared_ptr<const CreoBase_ModelBuilder> myBuilder;
+  std::shared_ptr<const CreoModelG_FaceGenerator> myFaceGenerator;
   std::map<telva_string, std::unique_ptr<CreoImpl_FolderListing>> myFolders; //!< by the folder's UTF-8 text
 };
 

@@ -5,7 +5,7 @@
 #include <CreoModelG_MemberRecord.hxx>
 
 #include <cstdint>
-#include <unordered_map>
+#include <map>
 
 namespace telva {
 namespace internal {
@@ -14,10 +14,15 @@ namespace internal {
 class CreoModelG_StructuredAssemblyModel : public CreoModelG_BaseStructuredModel
 {
 public:
-  typedef std::unordered_map<std::int32_t, CreoModelG_MemberRecord, std::hash<std::int32_t>,
-                             std::equal_to<std::int32_t>,
-                             Base_Allocator<std::pair<const std::int32_t, CreoModelG_MemberRecord>>>
+  //! Ordered by member id, so that the document lists the members in a stable order, the order in which
+  //! the product-structure walk and the converter both meet them.
+  typedef std::map<std::int32_t, CreoModelG_MemberRecord, std::less<std::int32_t>,
+                   Base_Allocator<std::pair<const std::int32_t, CreoModelG_MemberRecord>>>
     MembersType;
+
+  ~CreoModelG_StructuredAssemblyModel() override;
+
+  void Accept(CreoModelG_ProductStructureVisitor& theVisitor) override;
 
   MembersType Members;
 };

@@ -3,6 +3,7 @@ import java.io.File;
 import telva.Base_Reader;
 import telva.Creo_Reader;
 import telva.Creo_ReaderParameters;
+import telva.ModelData_Model;
 
 /** The Creo binding from Java: construction, parameters, reading through the reader base. */
 public class CreoReaderTest {
@@ -16,6 +17,31 @@ public class CreoReaderTest {
       ++failed;
       System.out.println("FAILED: " + theWhat);
     }
+  }
+
+  /** Walks the document's text: one root assembly, its instances each placing a part with faces. */
+  private static void walkDocument(String theDump) {
+    String[] aLines = theDump.split("\n");
+    check(aLines.length > 1 && aLines[0].equals("model name=\"\" roots=1"), "one root: " + aLines[0]);
+    check(aLines[1].startsWith("assembly #1 name=\"skid_assem\" children=4"), "the root assembly: " + aLines[1]);
+    int anInstances = 0, aParts = 0, aRepeated = 0, aFacedBReps = 0;
+    String aParent = null;
+    for (String aLine : aLines) {
+      String aTrimmed = aLine.trim();
+      if (aTrimmed.startsWith("instance ")) {
+        ++anInstances;
+        aParent = aTrimmed;
+      } else if (aTrimmed.startsWith("part ")) {
+        check(aParent != null, "a part below an instance: " + aTrimmed);
+        ++aParts;
+        aRepeated += aTrimmed.endsWith("repeated") ? 1 : 0;
+      } else if (aTrimmed.startsWith("brep ")) {
+        aFacedBReps += aTrimmed.contains(" faces=0 ") ? 0 : 1;
+      }
+    }
+    check(anInstances == 4, "four instances, got " + anInstances);
+    check(aParts == 4 && aRepeated == 1, "four placed parts, one of them shared: " + aParts + ", " + aRepeated);
+    check(aFacedBReps == 3, "three distinct parts with faces, got " + aFacedBReps);
   }
 
   public static void main(String[] args) {
@@ -48,6 +74,10 @@ public class CreoReaderTest {
       check(aBase.ReadFile(aSample.getPath()), "a real part file reads");
       File anAssembly = new File(aSample.getParentFile(), "skid_assem.asm");
       check(aBase.ReadFile(anAssembly.getPath()), "a real assembly file reads");
+      ModelData_Model aModel = new ModelData_Model();
+      check(aBase.Transfer(aModel), "the assembly transfers");
+      walkDocument(aModel.Dump());
+      aModel.delete();
     } else {
       System.out.println("skipped: the sample files are absent");
     }

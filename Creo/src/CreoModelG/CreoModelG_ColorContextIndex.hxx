@@ -1,0 +1,72 @@
+#ifndef _CreoModelG_ColorContextIndex_HeaderFile
+#define _CreoModelG_ColorContextIndex_HeaderFile
+
+#include <CreoModelG_ColorContext.hxx>
+
+#include <NCollection_StdAllocator.hxx>
+
+#include <boost/multi_index/hashed_index.hpp>
+#include <boost/multi_index/member.hpp>
+#include <boost/multi_index_container.hpp>
+
+#include <cstdint>
+#include <unordered_map>
+
+namespace telva {
+namespace internal {
+
+//! The interned colour contexts: each distinct context has one id, the empty context id 0, and a new
+//! context the next free number.
+class CreoModelG_ColorContextIndex
+{
+public:
+  struct Entry
+  {
+    std::uint64_t Id;
+    CreoModelG_ColorContext Context;
+  };
+  struct ContextHash
+  {
+    std::size_t operator()(const CreoModelG_ColorContext& theContext) const
+    {
+      return std::hash<const void*>()(theContext.HashColor()) ^ (theContext.Items().size() * 0x9E3779B97F4A7C15ull);
+    }
+  };
+  struct ById
+  {
+  };
+  struct ByContext
+  {
+  };
+  typedef boost::multi_index_container<
+    Entry,
+    boost::multi_index::indexed_by<
+      boost::multi_index::hashed_unique<boost::multi_index::tag<ById>,
+                                        boost::multi_index::member<Entry, std::uint64_t, &Entry::Id>>,
+      boost::multi_index::hashed_unique<boost::multi_index::tag<ByContext>,
+                                        boost::multi_index::member<Entry, CreoModelG_ColorContext, &Entry::Context>,
+                                        ContextHash>>,
+    NCollection_StdAllocator<Entry>>
+    ContainerType;
+
+  CreoModelG_ColorContextIndex();
+
+  //! The id of theContext, interning it when new.
+  std::uint64_t Intern(const CreoModelG_ColorContext& theContext);
+  //! The context of theId; the empty context for an id that none has.
+  const CreoModelG_ColorContext& Context(std::uint64_t theId) const;
+  //! The resolved pairs of the context of theId, computed once.
+  const CreoModelG_ColorContext::PairList& ResolvedPairs(std::uint64_t theId);
+
+  const ContainerType& Contexts() const { return myContexts; }
+
+private:
+  ContainerType myContexts;
+  CreoModelG_ColorContext myEmpty;
+  std::unordered_map<std::uint64_t, CreoModelG_ColorContext::PairList> myResolved;
+};
+
+} // namespace internal
+} // namespace telva
+
+#endif

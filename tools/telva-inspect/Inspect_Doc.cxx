@@ -1,0 +1,236 @@
+// telva-inspect doc FILE: reads an NX or Creo file with its public reader, transfers it and prints the
+// document: the tree, one line per distinct part with its B-rep measured, the placed solids of the whole
+// tree, and a summary. Representations are fed here, so geometry is really converted; shape healing is on.
+#include "Inspect_Command.hxx"
+
+#include <telva/Algo_ShapeMeasure.hxx>
+#include <telva/Base_LogCapture.hxx>
+#include <telva/Creo_Reader.hxx>
+#include <telva/Creo_ReaderParameters.hxx>
+#include <telva/ModelData_Assembly.hxx>
+#include <telva/ModelData_Instance.hxx>
+#include <telva/ModelData_Model.hxx>
+#include <telva/ModelData_ModelDumper.hxx>
+#include <telva/ModelData_Part.hxx>
+#include <telva/NX_Reader.hxx>
+#include <telva/NX_ReaderParameters.hxx>
+
+#include <BRep_Builder.hxx>
+#include <TopoDS_Compound.hxx>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace {
+
+using namespace telva;
+using telva::internal::Algo_ShapeMeasure;
+
+std::string Number(double theValue)
+{
+  char aText[64];
+  std::snprintf(aText, sizeof(aText), "%.6g", theValue);
+  return aText;
+}
+
+std::string BoxText(const Bnd_Box& theBox)
+{
+  if (theBox.IsVoid()) {
+    return "void";
+  }
+  double aMin[3], aMax[3];
+  theBox.Get(aMin[0], aMin[1], aMin[2], aMax[0], aMax[1], aMax[2]);
+  return Number(aMin[0]) + "," + Number(aMin[1]) + "," + Number(aMin[2]) + "," + Number(aMax[0]) + ","
+         + Number(aMax[1]) + "," + Number(aMax[2]);
+}
+
+//! The reader for the file's first bytes: NX containers by their signatures, anything else as Creo.
+std::unique_ptr<Base_Reader> ReaderFor(const std::string& thePath)
+{
+  std::ifstream aFile(thePath, std::ios::binary);
+  char aHead[8] = {0};
+  aFile.read(aHead, sizeof(aHead));
+  const std::string aBytes(aHead, std::size_t(aFile.gcount()));
+  const bool anIsNX = aBytes.compare(0, 8, "SPLMSSTR") == 0 || aBytes.compare(0, 4, "\xD0\xCF\x11\xE0") == 0;
+  // Shapes are healed, as a user who wants valid solids asks.
+  if (anIsNX) {
+    std::unique_ptr<NX_Reader> aReader(new NX_Reader());
+    aReader->Parameters().SetShapeHealing(true);
+    return std::unique_ptr<Base_Reader>(aReader.release());
+  }
+  std::unique_ptr<Creo_Reader> aReader(new Creo_Reader());
+  aReader->Parameters().SetShapeHealing(true);
+  return std::unique_ptr<Base_Reader>(aReader.release());
+}
+
+struct Walk
+{
+  std::vector<ModelData_Part> Parts; //!< distinct parts in tree order
+  std::unordered_set<const void*> Seen;
+  std::size_t Assemblies = 0, Instances = 0;
+  Algo_ShapeMeasure World;
+
+  void Visit(const ModelData_SceneGraphElement& theElement, const gp_Trsf& theTrsf, std::size_t theDepth)
+  {
+    // Shared elements are placed once per occurrence; a document whose tree loops is cut off.
+    if (theElement.IsNull() || theDepth > 256) {
+      return;
+    }
+    const bool aFirst = Seen.insert(theElement.Impl()).second;
+    switch (theElement.TypeId()) {
+      case ModelData_BaseObject::AssemblyTypeId: {
+        Assemblies += aFirst ? 1 : 0;
+        for (const ModelData_SceneGraphElement& aChild : ModelData_Assembly::Cast(theElement).Children()) {
+          Visit(aChild, theTrsf, theDepth + 1);
+        }
+        break;
+      }
+      case ModelData_BaseObject::InstanceTypeId: {
+        Instances += aFirst ? 1 : 0;
+        const ModelData_Instance anInstance = ModelData_Instance::Cast(theElement);
+        Visit(anInstance.Reference(), theTrsf * anInstance.Trsf(), theDepth + 1);
+        break;
+      }
+      case ModelData_BaseObject::PartTypeId: {
+        const ModelData_Part aPart = ModelData_Part::Cast(theElement);
+        if (aFirst) {
+          Parts.push_back(aPart);
+        }
+        const ModelData_BRepRepresentation aBRep = aPart.BRepRepresentation();
+        if (!aBRep.IsNull()) {
+          for (const TopoDS_Shape& aShape : aBRep.Get()) {
+            Algo_ShapeMeasure aPlaced;
+            aPlaced.Add(aShape, theTrsf);
+            World.Solids += aPlaced.Solids;
+            World.Volume += aPlaced.Volume;
+            if (aPlaced.Solids > 0) {
+              World.Box.Add(aPlaced.Box);
+            }
+          }
+        }
+        break;
+      }
+      default:
+        break;
+    }
+  }
+};
+
+//! Distinct parts of the document in tree order.
+std::vector<ModelData_Part> CollectParts(const ModelData_Model& theModel)
+{
+  std::vector<ModelData_Part> aParts;
+  std::unordered_set<const void*> aSeen;
+  std::vector<ModelData_SceneGraphElement> aPending(theModel.Roots().rbegin(), theModel.Roots().rend());
+  while (!aPending.empty()) {
+    const ModelData_SceneGraphElement anElement = aPending.back();
+    aPending.pop_back();
+    if (anElement.IsNull() || !aSeen.insert(anElement.Impl()).second) {
+      continue;
+    }
+    if (anElement.TypeId() == ModelData_BaseObject::AssemblyTypeId) {
+      const auto& aChildren = ModelData_Assembly::Cast(anElement).Children();
+      aPending.insert(aPending.end(), aChildren.rbegin(), aChildren.rend());
+    } else if (anElement.TypeId() == ModelData_BaseObject::InstanceTypeId) {
+      aPending.push_back(ModelData_Instance::Cast(anElement).Reference());
+    } else if (anElement.TypeId() == ModelData_BaseObject::PartTypeId) {
+      aParts.push_back(ModelData_Part::Cast(anElement));
+    }
+  }
+  return aParts;
+}
+
+//! Feeds every representation; a B-rep that fails is taken off its part, with its message on stderr, so
+//! that the rest of the document still prints.
+void FeedAll(const ModelData_Model& theModel)
+{
+  for (ModelData_Part& aPart : CollectParts(theModel)) {
+    try {
+      if (!aPart.BRepRepresentation().IsNull()) {
+        aPart.BRepRepresentation().Get();
+      }
+    } catch (const std::exception& anError) {
+      std::cerr << "part \"" << aPart.Name().ToUTF8() << "\": " << anError.what() << "\n";
+      aPart.SetBRepRepresentation(ModelData_BRepRepresentation());
+    }
+    for (const ModelData_PolyRepresentation& aPoly : aPart.PolyRepresentations()) {
+      try {
+        aPoly.Get();
+      } catch (const std::exception& anError) {
+        std::cerr << "part \"" << aPart.Name().ToUTF8() << "\": " << anError.what() << "\n";
+      }
+    }
+  }
+}
+
+int Run(const std::vector<std::string>& theArgs, std::ostream& theOut)
+{
+  if (theArgs.size() != 1) {
+    return Inspect_Usage;
+  }
+  const std::unique_ptr<Base_Reader> aReader = ReaderFor(theArgs[0]);
+  if (!aReader->ReadFile(Base_UTF16String(theArgs[0]))) {
+    theOut << "file: " << theArgs[0] << "\nno model\n";
+    return Inspect_NoModel;
+  }
+  ModelData_Model aModel;
+  if (!aReader->Transfer(aModel)) {
+    theOut << "file: " << theArgs[0] << "\nno document\n";
+    return Inspect_NoModel;
+  }
+
+  {
+    // What the conversion reports (faces that gave nothing, healing that failed) goes to standard error.
+    Base_LogCapture aCapture(4);
+    FeedAll(aModel);
+    for (const Base_Logger::Record& aRecord : aCapture.Records()) {
+      std::cerr << aRecord.Text.ToUTF8() << "\n";
+    }
+  }
+  ModelData_ModelDumper::Dump(aModel, theOut);
+
+  Walk aWalk;
+  for (const ModelData_SceneGraphElement& aRoot : aModel.Roots()) {
+    aWalk.Visit(aRoot, gp_Trsf(), 0);
+  }
+  std::size_t aBRepParts = 0, aPolyParts = 0, aFaces = 0;
+  for (const ModelData_Part& aPart : aWalk.Parts) {
+    const ModelData_BRepRepresentation aBRep = aPart.BRepRepresentation();
+    TopoDS_Compound aCompound;
+    BRep_Builder aBuilder;
+    aBuilder.MakeCompound(aCompound);
+    bool aHasShapes = false;
+    if (!aBRep.IsNull()) {
+      for (const TopoDS_Shape& aShape : aBRep.Get()) {
+        aBuilder.Add(aCompound, aShape);
+        aHasShapes = true;
+      }
+    }
+    const Algo_ShapeMeasure aMeasure = Algo_ShapeMeasure::Of(aCompound);
+    aBRepParts += aHasShapes ? 1 : 0;
+    aPolyParts += aPart.PolyRepresentations().empty() ? 0 : 1;
+    aFaces += aMeasure.Faces;
+    theOut << "part \"" << aPart.Name().ToUTF8() << "\" brep=" << (aHasShapes ? "yes" : "no")
+           << " lods=" << aPart.PolyRepresentations().size() << " solids=" << aMeasure.Solids
+           << " shells=" << aMeasure.Shells << " faces=" << aMeasure.Faces << " volume=" << Number(aMeasure.Volume)
+           << " area=" << Number(aMeasure.Area) << " bbox=" << BoxText(aMeasure.Box)
+           << " valid=" << (aHasShapes && Algo_ShapeMeasure::IsValid(aCompound) ? "yes" : "no") << "\n";
+  }
+  theOut << "world: solids=" << aWalk.World.Solids << " volume=" << Number(aWalk.World.Volume)
+         << " bbox=" << BoxText(aWalk.World.Box) << "\n";
+  theOut << "summary: assemblies=" << aWalk.Assemblies << " instances=" << aWalk.Instances
+         << " parts=" << aWalk.Parts.size() << " brep-parts=" << aBRepParts << " poly-parts=" << aPolyParts
+         << " faces=" << aFaces << "\n";
+  return Inspect_Ok;
+}
+
+const Inspect_Command theCommand("doc", "doc FILE                 the document of an NX or Creo file (shapes healed), measured", Run);
+
+} // namespace
