@@ -1,5 +1,8 @@
-// telva-fuzz-seed SAMPLES OUT: cuts seed inputs for every fuzz target out of the real sample files:
-// whole files, and the partitions and section payloads inside them. Kept out of the repository.
+// telva-fuzz-seed SAMPLES OUT: cuts seed inputs for every fuzz target out of the real sample files (whole
+// files, and the partitions and section payloads inside them), and adds part files of the test writers with
+// stand-in Parasolid data. Kept out of the repository.
+#include "NXTest_PartFile.hxx"
+
 #include <CreoRM_Lzw.hxx>
 #include <CreoRM_Parser.hxx>
 #include <CreoRM_SectionRecord.hxx>
@@ -118,6 +121,23 @@ void SeedNX(const fs::path& theFile, SeedWriter& theWriter)
   }
 }
 
+//! Part files of our own writer with stand-in Parasolid data, and the stand-in payloads themselves.
+void SeedStandIn(SeedWriter& theWriter)
+{
+  for (const std::int16_t aVersion : {52, 54}) {
+    for (const bool aCompressed : {false, true}) {
+      const NXTest_PartFile aFile = NXTest_PartFile::SolidPart(aVersion, 2, {1, 2, 3}, aCompressed);
+      const std::string aBytes = aVersion <= 53 ? aFile.WriteCompound() : aFile.WriteStreamDirectory();
+      theWriter.Write("fuzz_nx_file", "standin-" + std::to_string(aVersion) + (aCompressed ? "-z" : ""), aBytes.data(),
+                      aBytes.size());
+    }
+  }
+  const std::string aParasolid = "\x01" + NXTest_PartFile::StandInParasolid({1, 2}).substr(13);
+  theWriter.Write("fuzz_nx_payloads", "parasolid", aParasolid.data(), aParasolid.size());
+  const std::string aJT = std::string(1, '\0') + NXTest_PartFile::StandInJT({2, 1}).substr(11);
+  theWriter.Write("fuzz_nx_payloads", "jt", aJT.data(), aJT.size());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -144,6 +164,7 @@ int main(int argc, char** argv)
       std::cerr << "seed: " << aPath << ": " << anError.what() << "\n";
     }
   }
+  SeedStandIn(aWriter);
   aWriter.Report();
   return 0;
 }

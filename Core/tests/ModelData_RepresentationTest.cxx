@@ -241,9 +241,12 @@ TEST(ModelG_ReaderHelper, FinalizeImportFeedsUnlessDelayed)
   EXPECT_EQ(aFirst->Calls, 1);
   EXPECT_EQ(aPoly->Calls + aSecond->Calls, 0) << "stopped after the cancel";
 
+  // The cancelled feed kept nothing and counts as not run: the next import feeds it again, once.
+  aFirst->CancelWhileFeeding = false;
   Base_ProgressStatus aFresh;
   EXPECT_TRUE(internal::ModelG_ReaderHelper::FinalizeImport(aModel, aParameters, aFresh));
-  EXPECT_EQ(aFirst->Calls, 1);
+  EXPECT_EQ(aFirst->Calls, 2);
+  EXPECT_EQ(aFirst->SeenWhileFeeding, 1u) << "nothing of the cancelled feed was kept";
   EXPECT_EQ(aPoly->Calls, 1);
   EXPECT_EQ(aSecond->Calls, 1);
   EXPECT_DOUBLE_EQ(aFresh.Value(), 100.0);

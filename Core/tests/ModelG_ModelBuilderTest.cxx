@@ -310,6 +310,11 @@ TEST(ModelData_Transformation, RowsTranslationAndRescale)
   ModelData_Transformation aSingular;
   aSingular.SetRotationPart(1, 0, 0, 0, 1, 0, 0, 0, 0);
   EXPECT_THROW(aSingular.Trsf(), Base_Exception);
+  // Found by fuzzing: values whose determinant overflows made Open CASCADE throw its own error.
+  ModelData_Transformation aHuge;
+  aHuge.SetRotationPart(1e200, 0, 0, 0, 1e200, 0, 0, 0, 1e200);
+  EXPECT_THROW(aHuge.Trsf(), Base_Exception);
+  EXPECT_THROW(anInstance.SetTransformation(aHuge), Base_Exception);
   ModelData_Transformation aNotFinite;
   aNotFinite.SetTranslationPart(gp_XYZ(std::nan(""), 0, 0));
   EXPECT_THROW(anInstance.SetTransformation(aNotFinite), Base_Exception);

@@ -199,8 +199,10 @@ TEST(CreoModelG_GeometryReference, Creo7PartsAgainstTheirStepExports)
     {"small_bevel_gear.prt.7", "small_bevel_gear.stp"},
   };
   // The parts whose B-rep matches its export today; the table shows the others.
+  // The others are exports of another revision (see the Creo geometry sample test for the evidence per part).
   const std::set<std::string> aChecked = {"arduino_mega.prt.12", "nema_17_stepper_motor_.prt.14",
-                                          "pivot_motor_hook.prt.6", "planet_no_3.prt.4", "shoulder_gear_cylinder.prt.4"};
+                                          "pivot_motor_hook.prt.6", "planet_no_3.prt.4", "shoulder_gear_cylinder.prt.4",
+                                          "shoulder_bevel_gear.prt.14", "shoulder_bevel_gear_2.prt.7"};
   const boost::filesystem::path aFolder = THE_SAMPLES / "robotic-arm-creo7";
   std::size_t aValidClosed = 0;
   std::printf("%-36s %6s %6s %6s %6s %14s %14s %9s %14s %14s %9s %9s\n", "part", "valid", "closed", "faces", "ref",

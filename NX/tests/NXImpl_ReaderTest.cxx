@@ -71,14 +71,14 @@ TEST(NXImpl_Reader, MissingFileGivesAnEmptySet)
   EXPECT_EQ(aDocument.NumberOfRoots(), 0u);
 }
 
-TEST(NXImpl_Reader, TransferBuildsNoDocumentYet)
+TEST(NXImpl_Reader, TransferOfAFileWithoutPartLeavesTheDocumentEmpty)
 {
-  // Until NX models turn into documents, a read model leaves the document as it was.
+  // A read model transfers; without a part in its structure partition there is nothing to place.
   NXTest_TempDir aDir;
   NXImpl_Reader aReader;
   ASSERT_TRUE(aReader.ReadFile(Base_UTF16String(aDir.Write("part.prt", PartFile({}, true)))));
   telva::ModelData_Model aDocument;
-  EXPECT_FALSE(aReader.Transfer(aDocument));
+  EXPECT_TRUE(aReader.Transfer(aDocument));
   EXPECT_EQ(aDocument.NumberOfRoots(), 0u);
 }
 

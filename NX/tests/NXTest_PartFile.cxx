@@ -17,6 +17,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <zlib.h>
+
 using telva::internal::NXBase_HiddenTexts;
 
 std::string NXTest_PartFile::ObjectModelPayload(std::int32_t theType)
@@ -33,6 +35,103 @@ std::string NXTest_PartFile::ObjectModelPayload(std::int32_t theType)
   aWriter.persistentIds.push_back(theType);
   const std::vector<std::uint8_t> aBytes = aWriter.Write();
   return std::string(aBytes.begin(), aBytes.end());
+}
+
+namespace {
+
+using telva::internal::NXRM_OMPartitionWriter;
+using telva::internal::NXRM_OMRecordWriter;
+
+std::string Stored(const char* theName)
+{
+  return std::string(NXBase_HiddenTexts::ClassPrefix) + theName;
+}
+
+//! An object-model partition whose class table starts with the record-manager chain at version 40; object 0
+//! (which the object table drops) is a versioned object.
+NXRM_OMPartitionWriter ChainWriter()
+{
+  NXRM_OMPartitionWriter aWriter;
+  aWriter.AddClass(Stored(NXBase_HiddenTexts::Meta_VersionedObject), 1, -1, 1);
+  aWriter.AddClass(Stored(NXBase_HiddenTexts::RM_Entity), 40, 0, 0, "UGS::RM");
+  aWriter.AddClass(Stored(NXBase_HiddenTexts::RM_DisplayableEntity), 40, 1, 0, "UGS::RM");
+  NXRM_OMRecordWriter aFirst = aWriter.Record();
+  aFirst.Int16(0).Int16(0);
+  aWriter.objects.push_back(aFirst.Data());
+  return aWriter;
+}
+
+std::string Payload(NXRM_OMPartitionWriter& theWriter)
+{
+  const std::vector<std::uint8_t> aBytes = theWriter.Write();
+  return std::string(aBytes.begin(), aBytes.end());
+}
+
+//! The data partition of a part: one solid body in Parasolid partition 10 whose body number is theBodyId.
+std::string DataPartition(std::int32_t theBodyId)
+{
+  NXRM_OMPartitionWriter aWriter = ChainWriter();
+  const std::int16_t aSub = aWriter.AddClass(Stored(NXBase_HiddenTexts::SubObjectClass), 1, -1, 0, "UGS::OM::Sub");
+  const std::int16_t aTopol = aWriter.AddClass(Stored(NXBase_HiddenTexts::Solid_Topol), 21, 2, 0, "UGS::Solid");
+  const std::int16_t anOset = aWriter.AddClass(Stored(NXBase_HiddenTexts::Meta_Oset), 1, aSub, 0);
+  aWriter.AddClass(Stored(NXBase_HiddenTexts::Solid_Body), 21, aTopol, 1, "UGS::Solid");
+  NXRM_OMRecordWriter aBody = aWriter.Record();
+  aBody.Int16(1).Int16(2).Index(-1).Int16(-1).Int16(3).Int16(4).Int16(5).Int16(6); // versioned, entity parts
+  aBody.Int32(0).Int16(0).Int16(1);                    // shown, colour 0, layer 1
+  aBody.Int32(10).Int32(99).Int16(0).Int16(0);         // Parasolid partition 10, entity 99
+  aBody.Int16(anOset).Byte(1).Int32(1).Index(1).Int32(0).Int32(0); // topology set: the body alone
+  aBody.Int16(-1).Int16(-1).Int32(theBodyId).Byte(0);  // body number
+  aWriter.objects.push_back(aBody.Data());
+  aWriter.persistentIds = {1, 2};
+  return Payload(aWriter);
+}
+
+//! The structure partition of a single part: the part and its root occurrence.
+std::string StructurePartition()
+{
+  NXRM_OMPartitionWriter aWriter = ChainWriter();
+  aWriter.AddClass(Stored(NXBase_HiddenTexts::OCC_Part), 100, 0, 1, "UGS::OCC");
+  aWriter.AddClass(Stored(NXBase_HiddenTexts::OCC_PartOccurrence), 100, 2, 1, "UGS::OCC");
+  NXRM_OMRecordWriter aPart = aWriter.Record();
+  aPart.Int16(5).Int16(7);                      // versioned-object part
+  aPart.Index(-1).Index(2);                     // firstInstance, rootOccurrence
+  aPart.Byte(0).Index(-1).Index(-1).Byte(0).Byte(0).TaggedText("part");
+  for (int i = 0; i < 4; ++i) {
+    aPart.Index(-1);
+  }
+  aPart.Byte(0).Byte(0).Index(-1).Byte(0);
+  for (int i = 0; i < 5; ++i) {
+    aPart.Index(-1);
+  }
+  aPart.Byte(0).Byte(0).Index(-1).Byte(0).Index(-1).Index(-1).Byte(0);
+  aPart.Index(-1).Index(-1);                    // link7, link8
+  aPart.Int16(-1).Index(0).Int32(0).Byte(0);
+  NXRM_OMRecordWriter anOccurrence = aWriter.Record();
+  anOccurrence.Int16(1).Int16(2).Index(-1).Int16(-1).Int16(3).Int16(4).Int16(5).Int16(6);
+  anOccurrence.Int32(0).Int16(0).Int16(1);
+  for (int i = 0; i < 16; ++i) {
+    anOccurrence.Double(i % 5 == 0 ? 1.0 : 0.0);
+  }
+  anOccurrence.Index(-1).Index(-1).Byte(0).Index(-1).Index(-1).Byte(0).Index(-1).Index(-1);
+  anOccurrence.Index(0).Index(0).Index(0).Int32(0).Index(0).Int16(0).Byte(0).Byte(0);
+  aWriter.objects.push_back(aPart.Data());
+  aWriter.objects.push_back(anOccurrence.Data());
+  aWriter.persistentIds = {1, 2, 3};
+  return Payload(aWriter);
+}
+
+} // namespace
+
+NXTest_PartFile NXTest_PartFile::SolidPart(std::int16_t theVersionIndex, std::int32_t theBodyId,
+                                           const std::vector<int>& theParasolidBodies, bool theCompressed)
+{
+  NXTest_PartFile aFile = Part();
+  aFile.VersionIndex = theVersionIndex;
+  aFile.Partitions[0].Bytes = DataPartition(theBodyId);
+  aFile.Partitions[1].Bytes = StructurePartition();
+  const std::string aParasolid = StandInParasolid(theParasolidBodies);
+  aFile.Partitions[2].Bytes = theCompressed ? CompressedParasolidBlock(aParasolid) : ParasolidBlock(aParasolid);
+  return aFile;
 }
 
 NXTest_PartFile NXTest_PartFile::Part(const std::vector<std::string>& theMembers)
@@ -65,6 +164,42 @@ std::string NXTest_PartFile::ParasolidBlock(const std::string& theData)
   NXTest_Bytes aBytes;
   aBytes.U32(0).U32(static_cast<std::uint32_t>(theData.size())).Raw(theData);
   return aBytes.Data();
+}
+
+std::string NXTest_PartFile::CompressedParasolidBlock(const std::string& theData)
+{
+  uLongf aSize = compressBound(static_cast<uLong>(theData.size()));
+  std::string aDeflated(aSize, '\0');
+  compress(reinterpret_cast<Bytef*>(&aDeflated[0]), &aSize, reinterpret_cast<const Bytef*>(theData.data()),
+           static_cast<uLong>(theData.size()));
+  aDeflated.resize(aSize);
+  NXTest_Bytes aBytes;
+  aBytes.U32(0x80000000u).U32(static_cast<std::uint32_t>(aDeflated.size())).Raw(aDeflated);
+  return aBytes.Data();
+}
+
+std::string NXTest_PartFile::StandInParasolid(const std::vector<int>& theBodyIds)
+{
+  std::string aText = "TELVA-PARA 1\n";
+  for (const int anId : theBodyIds) {
+    const std::string aSize = std::to_string(anId);
+    aText += "body " + aSize + " box 0 0 0 " + aSize + " " + aSize + " " + aSize + " " + std::to_string(100 * anId)
+             + " " + std::to_string(100 * anId + 50) + "\n";
+  }
+  return aText + "end\n";
+}
+
+std::string NXTest_PartFile::StandInJT(const std::vector<int>& theShapesPerLevel)
+{
+  std::string aText = "TELVA-JT 1\n";
+  for (const int aShapes : theShapesPerLevel) {
+    aText += "lod";
+    for (int i = 0; i < aShapes; ++i) {
+      aText += " shape 3 1 0 0 0 1 0 0 0 1 0 0 1 2";
+    }
+    aText += "\n";
+  }
+  return aText + "end\n";
 }
 
 std::string NXTest_PartFile::PartitionDirectoryStream(bool theWithVersionHeader) const

@@ -54,12 +54,23 @@ public:
   //! structure table names theMembers (each twice, kinds "O" and "R", as real assemblies do).
   static NXTest_PartFile Part(const std::vector<std::string>& theMembers = {});
 
+  //! A single part with one solid body numbered theBodyId (colour 0, layer 1) in Parasolid partition 10, which
+  //! holds our stand-in Parasolid data of box bodies theParasolidBodies, plain or compressed.
+  static NXTest_PartFile SolidPart(std::int16_t theVersionIndex, std::int32_t theBodyId,
+                                   const std::vector<int>& theParasolidBodies, bool theCompressed);
+
   //! An object-model partition holding one hashed set whose set value is theType.
   static std::string ObjectModelPayload(std::int32_t theType);
   //! A version header of 540 bytes whose first two bytes hold 269 (the skipped words of the directory).
   static std::string VersionHeader(std::int16_t theIndex, std::uint16_t theFormat);
   //! Parasolid bytes with the plain 8-byte descriptor in front of the data.
   static std::string ParasolidBlock(const std::string& theData);
+  //! Parasolid bytes deflated with zlib behind a descriptor that marks them compressed.
+  static std::string CompressedParasolidBlock(const std::string& theData);
+  //! Our stand-in Parasolid text of box bodies, one per body number, faces numbered from 100 * number.
+  static std::string StandInParasolid(const std::vector<int>& theBodyIds);
+  //! Our stand-in JT text of one level of detail per element, each with that many triangle shapes.
+  static std::string StandInJT(const std::vector<int>& theShapesPerLevel);
 
   std::string PartitionDirectoryStream(bool theWithVersionHeader) const;
   std::string ModelIndexStream() const;

@@ -52,7 +52,7 @@ std::string BoxText(const Bnd_Box& theBox)
 }
 
 //! The reader for the file's first bytes: NX containers by their signatures, anything else as Creo.
-std::unique_ptr<Base_Reader> ReaderFor(const std::string& thePath)
+std::unique_ptr<Base_Reader> ReaderFor(const std::string& thePath, bool theHeal)
 {
   std::ifstream aFile(thePath, std::ios::binary);
   char aHead[8] = {0};
@@ -62,11 +62,11 @@ std::unique_ptr<Base_Reader> ReaderFor(const std::string& thePath)
   // Shapes are healed, as a user who wants valid solids asks.
   if (anIsNX) {
     std::unique_ptr<NX_Reader> aReader(new NX_Reader());
-    aReader->Parameters().SetShapeHealing(true);
+    aReader->Parameters().SetShapeHealing(theHeal);
     return std::unique_ptr<Base_Reader>(aReader.release());
   }
   std::unique_ptr<Creo_Reader> aReader(new Creo_Reader());
-  aReader->Parameters().SetShapeHealing(true);
+  aReader->Parameters().SetShapeHealing(theHeal);
   return std::unique_ptr<Base_Reader>(aReader.release());
 }
 
@@ -172,10 +172,11 @@ void FeedAll(const ModelData_Model& theModel)
 
 int Run(const std::vector<std::string>& theArgs, std::ostream& theOut)
 {
-  if (theArgs.size() != 1) {
+  // --raw: the shapes as converted, without healing, to tell a conversion fault from a healing one.
+  if (theArgs.empty() || theArgs.size() > 2 || (theArgs.size() == 2 && theArgs[1] != "--raw")) {
     return Inspect_Usage;
   }
-  const std::unique_ptr<Base_Reader> aReader = ReaderFor(theArgs[0]);
+  const std::unique_ptr<Base_Reader> aReader = ReaderFor(theArgs[0], theArgs.size() == 1);
   if (!aReader->ReadFile(Base_UTF16String(theArgs[0]))) {
     theOut << "file: " << theArgs[0] << "\nno model\n";
     return Inspect_NoModel;
@@ -231,6 +232,6 @@ int Run(const std::vector<std::string>& theArgs, std::ostream& theOut)
   return Inspect_Ok;
 }
 
-const Inspect_Command theCommand("doc", "doc FILE                 the document of an NX or Creo file (shapes healed), measured", Run);
+const Inspect_Command theCommand("doc", "doc FILE [--raw]         the document of an NX or Creo file (shapes healed unless --raw), measured", Run);
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <mutex>
 #include <thread>
+#include <type_traits>
 
 namespace telva {
 namespace internal {
@@ -13,7 +14,8 @@ namespace internal {
 //! Runs a representation's feed exactly once, however many threads ask at the same moment: the first
 //! runs it, the others wait and then see its result. A feed that throws counts as not run, so the next
 //! request tries again. A request from inside the running feed (the provider reading what it has added)
-//! returns at once instead of waiting for itself.
+//! returns at once instead of waiting for itself. A feed that returns false (it was cancelled) also counts as
+//! not run.
 class TELVA_EXPORT ModelData_FeedOnce
 {
 public:
@@ -46,7 +48,11 @@ public:
       }
       ~Mark() { Id.store(std::thread::id(), std::memory_order_relaxed); }
     } aMark(myFeedingThread);
-    theFeed();
+    if constexpr (std::is_void_v<decltype(theFeed())>) {
+      theFeed();
+    } else if (!theFeed()) {
+      return;
+    }
     myIsDone.store(true, std::memory_order_release);
   }
 

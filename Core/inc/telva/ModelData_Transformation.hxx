@@ -29,8 +29,8 @@ public:
   void SetTranslationPart(const gp_XYZ& theTranslation) noexcept { myTranslation = theTranslation; }
   const gp_XYZ& TranslationPart() const noexcept { return myTranslation; }
 
-  //! The transformation as a gp_Trsf. Throws Base_Exception when a value is not finite or the linear
-  //! part is singular, which no placement can be.
+  //! The transformation as a gp_Trsf. Throws Base_Exception when a value is not finite, or the linear part
+  //! is singular or not a rotation with a uniform scale, which no placement can be.
   gp_Trsf Trsf() const;
   operator gp_Trsf() const { return Trsf(); }
 

@@ -12,6 +12,10 @@
 namespace telva {
 namespace internal {
 
+namespace {
+const double THE_RELATIVE_ACCURACY = 1.0e-6;
+}
+
 //==============================================================================
 Algo_ShapeMeasure Algo_ShapeMeasure::Of(const TopoDS_Shape& theShape)
 {
@@ -34,14 +38,15 @@ void Algo_ShapeMeasure::Add(const TopoDS_Shape& theShape, const gp_Trsf& theTrsf
   Solids += std::size_t(aSolids.Extent());
   Shells += std::size_t(aShells.Extent());
   Faces += std::size_t(aFaces.Extent());
+  // The adaptive integration: the default one is off by percents on cones and B-spline faces of gears.
   for (Standard_Integer anIndex = 1; anIndex <= aSolids.Extent(); ++anIndex) {
     GProp_GProps aProps;
-    BRepGProp::VolumeProperties(aSolids(anIndex), aProps);
+    BRepGProp::VolumeProperties(aSolids(anIndex), aProps, THE_RELATIVE_ACCURACY);
     Volume += aProps.Mass();
   }
   for (Standard_Integer anIndex = 1; anIndex <= aFaces.Extent(); ++anIndex) {
     GProp_GProps aProps;
-    BRepGProp::SurfaceProperties(aFaces(anIndex), aProps);
+    BRepGProp::SurfaceProperties(aFaces(anIndex), aProps, THE_RELATIVE_ACCURACY);
     Area += aProps.Mass();
   }
   if (aFaces.Extent() > 0) {

@@ -44,8 +44,15 @@ void ModelData_BRepRepresentationImpl::EnsureFed(Base_ProgressStatus* theStatus)
       myAppearances = anAppearances;
       throw;
     }
+    if (theStatus && theStatus->WasCanceled()) {
+      // A cancelled feed keeps nothing of what it added, and the next request feeds again.
+      myShapes = aShapes;
+      myAppearances = anAppearances;
+      return false;
+    }
     // What the provider holds (a reader's model, shared results) is not needed any more.
     myProvider.reset();
+    return true;
   });
 }
 

@@ -167,7 +167,8 @@ private:
     double aVolume = 0.0;
     for (int anIndex = 1; anIndex <= aMaps[0].Extent(); ++anIndex) {
       GProp_GProps aProps;
-      BRepGProp::VolumeProperties(aMaps[0](anIndex), aProps);
+      // Adaptive integration: the default one is off by percents on cones and B-spline faces.
+      BRepGProp::VolumeProperties(aMaps[0](anIndex), aProps, 1.0e-6);
       aVolume += aProps.Mass();
     }
     myOut << theIndent << "brep shapes=" << std::to_string(aShapes.size());

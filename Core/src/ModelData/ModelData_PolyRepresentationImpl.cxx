@@ -41,8 +41,14 @@ void ModelData_PolyRepresentationImpl::EnsureFed(Base_ProgressStatus* theStatus)
       myShapes = aShapes;
       throw;
     }
+    if (theStatus && theStatus->WasCanceled()) {
+      // A cancelled feed keeps nothing of what it added, and the next request feeds again.
+      myShapes = aShapes;
+      return false;
+    }
     // What the provider holds (a reader's model, caches) is not needed any more.
     myProvider.reset();
+    return true;
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include <telva/Base_Exception.hxx>
 
+#include <Standard_Failure.hxx>
 #include <gp.hxx>
 
 #include <cmath>
@@ -37,9 +38,14 @@ gp_Trsf ModelData_Transformation::Trsf() const
     throw Base_Exception("transformation with a singular rotation part");
   }
   gp_Trsf aTrsf;
-  aTrsf.SetValues(myRotation.Value(1, 1), myRotation.Value(1, 2), myRotation.Value(1, 3), myTranslation.X(),
-                  myRotation.Value(2, 1), myRotation.Value(2, 2), myRotation.Value(2, 3), myTranslation.Y(),
-                  myRotation.Value(3, 1), myRotation.Value(3, 2), myRotation.Value(3, 3), myTranslation.Z());
+  try {
+    aTrsf.SetValues(myRotation.Value(1, 1), myRotation.Value(1, 2), myRotation.Value(1, 3), myTranslation.X(),
+                    myRotation.Value(2, 1), myRotation.Value(2, 2), myRotation.Value(2, 3), myTranslation.Y(),
+                    myRotation.Value(3, 1), myRotation.Value(3, 2), myRotation.Value(3, 3), myTranslation.Z());
+  } catch (const Standard_Failure&) {
+    // gp_Trsf holds only rotations with a uniform scale (and mirrors); a shear or an uneven scale is no placement.
+    throw Base_Exception("transformation that is not a rotation with a uniform scale");
+  }
   return aTrsf;
 }
 

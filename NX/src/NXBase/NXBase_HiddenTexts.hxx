@@ -44,6 +44,23 @@ struct NXBase_HiddenTexts
   //! Names a referenced part file that lies deeper than the nesting budget.
   static constexpr std::string_view DeepReferenceMessage{"Referenced part file nested too deeply, not read: "};
 
+  // Model generation's messages.
+
+  //! A solid body whose Parasolid data could not be read or converted.
+  static constexpr std::string_view BodyNotConvertedMessage{"Solid body not converted: "};
+  //! An occurrence whose instance was not found; the part file's name follows.
+  static constexpr std::string_view OccurrenceWithoutInstanceMessage{"Occurrence without instance skipped in "};
+  //! An assembly that contains itself; the part file's name follows.
+  static constexpr std::string_view CyclicAssemblyMessage{"Assembly containing itself not followed in "};
+  //! Assembly levels nested deeper than the traversal follows; the part file's name follows.
+  static constexpr std::string_view DeepAssemblyMessage{"Assembly nested too deeply, not followed in "};
+  //! An occurrence chain longer than the traversal follows; the part file's name follows.
+  static constexpr std::string_view LongChainMessage{"Occurrence or instance chain too long, cut in "};
+  //! A part whose facet bodies carry JT data in a form the JT reader does not read; the part's name follows.
+  static constexpr std::string_view FacetsNotReadMessage{"Facet data in a form not read, no levels of detail for "};
+  //! An instance whose placement is no transformation (not finite, singular); it keeps the identity.
+  static constexpr std::string_view InvalidPlacementMessage{"Instance placement not valid, identity kept in "};
+
   // The object-model parser's texts. They stay C strings: some are boost::format patterns and others prefix
   // a message built around a key.
 

@@ -2,6 +2,8 @@
 
 #include <NXBase_HiddenTexts.hxx>
 #include <NXBase_Model.hxx>
+#include <NXModelG_ProductStructureVisitorWithConverter.hxx>
+#include <NXModelG_TransferContext.hxx>
 #include <NXRM_ModelLoader.hxx>
 #include <NXRM_Storage.hxx>
 
@@ -10,6 +12,7 @@
 #include <telva/Base_Logger.hxx>
 #include <telva/Base_ProgressScope.hxx>
 #include <telva/Base_UTF16StringHash.hxx>
+#include <telva/ModelG_ReaderHelper.hxx>
 
 #include <algorithm>
 #include <locale>
@@ -222,14 +225,18 @@ bool NXImpl_Reader::ReadFile(const Base_UTF16String& thePath)
   return myModelSet.MainModel() != nullptr;
 }
 
-bool NXImpl_Reader::Transfer(ModelData_Model& /*theModel*/)
+bool NXImpl_Reader::Transfer(ModelData_Model& theModel)
 {
   if (!myModelSet.MainModel()) {
     return false;
   }
-  // Building the document's assemblies, instances and parts from NX models is not part of this library yet;
-  // until it is, a read model yields no document rather than an empty or invented one.
-  return false;
+  {
+    TransferContext aContext(theModel, myParameters);
+    NXModelG_ProductStructureVisitorWithConverter aConverter(&aContext);
+    aConverter.Traverse(myModelSet);
+  }
+  ModelG_ReaderHelper::FinalizeImport(theModel, *myParameters.Impl(), ProgressStatus());
+  return true;
 }
 
 } // namespace internal

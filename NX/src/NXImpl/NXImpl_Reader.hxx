@@ -27,7 +27,7 @@ public:
   //! main file leave it and keep the previous model set; a referenced file that raises a Base_Exception is
   //! logged at level 4 and passed over.
   bool ReadFile(const Base_UTF16String& thePath) override;
-  //! False when no main model was read; the document generation from NX models is not available yet.
+  //! Builds the document from the models of the last read; false when no main model was read.
   bool Transfer(ModelData_Model& theModel) override;
 
   const NX_ReaderParameters& Parameters() const { return myParameters; }

@@ -53,6 +53,16 @@ public class NXReaderTest {
                                         "robotic-arm-nx10/Robotic_Arm_Assembly.prt"}) {
         check(aBase.ReadFile(new File(aSamples, aName).getPath()), "reads " + aName + " through the reader base");
       }
+      // The last file read is the robotic arm: its document is one assembly placing the four member parts.
+      ModelData_Model anArm = new ModelData_Model();
+      check(aBase.Transfer(anArm), "transfers the robotic arm");
+      String aDump = anArm.Dump();
+      check(aDump.contains("assembly #1 name=\"Robotic_Arm_Assembly\""), "the root is the arm's assembly:\n" + aDump);
+      for (String aMember : new String[] {"model1", "model2", "model3", "model4"}) {
+        check(aDump.contains("part #") && aDump.contains("name=\"" + aMember + "\""), "the document holds " + aMember);
+      }
+      check(aDump.contains("instance #"), "the members are placed by instances");
+      anArm.delete();
     } else {
       System.out.println("skipped: the sample files are absent");
     }
