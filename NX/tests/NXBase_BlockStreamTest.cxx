@@ -147,6 +147,13 @@ TEST(NXBase_BlockStream, InflationIsCapped)
   const NXBase_ParasolidPartition& aBad = aModel.Add(
     2, NXTest_Bytes().U32(0x80000000u).U32(static_cast<std::uint32_t>(aCorrupt.size())).Raw(aCorrupt).Data());
   EXPECT_ANY_THROW(OpenBlockStream(aBlock, aBad));
+  // Data that stops before its stream ends is an error, not a short block; readers catch it as a stream
+  // failure.
+  const std::string aWhole = Compress(std::string(20000, 'b') + std::string(20000, 'c'));
+  const std::string aCut = aWhole.substr(0, aWhole.size() / 2);
+  const NXBase_ParasolidPartition& aShort = aModel.Add(
+    3, NXTest_Bytes().U32(0x80000000u).U32(static_cast<std::uint32_t>(aCut.size())).Raw(aCut).Data());
+  EXPECT_THROW(OpenBlockStream(aBlock, aShort), std::ios_base::failure);
 }
 
 TEST(NXBase_BlockStream, SamplePartitionsHoldParasolidData)

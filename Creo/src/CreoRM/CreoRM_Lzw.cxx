@@ -40,6 +40,16 @@ public:
 
   std::uint32_t Read(unsigned theWidth)
   {
+    if (myEnd - myByte >= 4) {
+      // A code of at most 16 bits starting at any bit lies in the next four bytes.
+      const std::uint32_t aWord = std::uint32_t(myByte[0]) | (std::uint32_t(myByte[1]) << 8)
+                                  | (std::uint32_t(myByte[2]) << 16) | (std::uint32_t(myByte[3]) << 24);
+      const std::uint32_t aCode = (aWord >> myBit) & ((1u << theWidth) - 1u);
+      const unsigned aBits = myBit + theWidth;
+      myByte += aBits >> 3;
+      myBit = aBits & 7u;
+      return aCode;
+    }
     std::uint32_t aCode = 0;
     unsigned aTaken = 0;
     while (aTaken < theWidth) {
@@ -101,26 +111,37 @@ CreoRM_ByteVector DecompressLzw(const std::uint8_t* theBegin, const std::uint8_t
   }
   const std::uint64_t aLimit = std::min<std::uint64_t>(theUnpackedSize, LzwOutputLimit(aSize));
 
+  // The output grows geometrically and is written by whole strings: the length of every dictionary string
+  // is known, so each code is checked against the limit once and written back to front in place.
   CreoRM_ByteVector anOutput;
-  // The declared size is a claim: reserve what a typical ratio gives and grow from there.
-  anOutput.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(aLimit, std::uint64_t(aSize) * 32)));
+  anOutput.resize(static_cast<std::size_t>(std::min<std::uint64_t>(aLimit, std::uint64_t(aSize) * 4 + 64)));
+  std::size_t anOutSize = 0;
 
-  const std::size_t aMaxEntries = std::size_t(1) << aMaxWidth;
+  // Each code adds at most one entry, and a payload holds at most 8/9 of its bits' worth of codes: small
+  // sections need small tables, which costs far less than the full ones for every section.
+  const std::size_t aMaxEntries =
+    std::min(std::size_t(1) << aMaxWidth, std::size_t(256) + (aSize * 8) / 9 + 2);
   std::vector<std::uint8_t> aChars(aMaxEntries);
   std::vector<std::uint16_t> aPrefixes(aMaxEntries);
-  std::vector<std::uint8_t> aStack(aMaxEntries);
+  // A string is at most one byte longer than the entries before it: 16 bits hold it.
+  std::vector<std::uint16_t> aLengths(aMaxEntries);
   for (std::size_t i = 0; i < 256; ++i) {
     aChars[i] = static_cast<std::uint8_t>(i);
+    aLengths[i] = 1;
   }
   std::size_t aDictionarySize = 256;
 
-  auto anAppend = [&](std::uint8_t theByte) {
-    if (anOutput.size() >= aLimit) {
+  // Room for theLength more bytes, within the limit.
+  auto aReserve = [&](std::size_t theLength) {
+    if (std::uint64_t(anOutSize) + theLength > aLimit) {
       std::ostringstream aText;
       aText << CreoBase_Texts::LzwOverLimit << aLimit << CreoBase_Texts::LzwOverLimitEnd;
       ThrowInvalidSource(aText.str());
     }
-    anOutput.push_back(theByte);
+    if (anOutSize + theLength > anOutput.size()) {
+      const std::uint64_t aGrown = std::max<std::uint64_t>(std::uint64_t(anOutput.size()) * 2, anOutSize + theLength);
+      anOutput.resize(static_cast<std::size_t>(std::min<std::uint64_t>(aGrown, aLimit)));
+    }
   };
 
   CodeReader aReader(theBegin + THE_HEADER_SIZE, theEnd);
@@ -132,34 +153,36 @@ CreoRM_ByteVector DecompressLzw(const std::uint8_t* theBegin, const std::uint8_t
     Throw(CreoBase_Texts::LzwBadFirstCode);
   }
   std::uint8_t aFirstByte = static_cast<std::uint8_t>(aPrevious);
-  anAppend(aFirstByte);
+  aReserve(1);
+  anOutput[anOutSize++] = aFirstByte;
 
   while (aReader.HasCode(aWidth)) {
     const std::uint32_t aCode = aReader.Read(aWidth);
     if (aCode > aDictionarySize) {
       Throw(CreoBase_Texts::LzwBadCode);
     }
-    // Walk the string back to its first byte; the stack holds it reversed.
-    std::size_t aDepth = 0;
+    // The code being defined is the previous string and its own first byte.
+    const bool aDefining = aCode == aDictionarySize;
+    const std::size_t aLength = aDefining ? std::size_t(aLengths[aPrevious]) + 1 : aLengths[aCode];
+    aReserve(aLength);
+    std::uint8_t* aCursor = anOutput.data() + anOutSize + aLength;
     std::uint32_t aWalk = aCode;
-    if (aCode == aDictionarySize) {
-      // The code being defined: the previous string and its own first byte.
-      aStack[aDepth++] = aFirstByte;
+    if (aDefining) {
+      *--aCursor = aFirstByte;
       aWalk = aPrevious;
     }
     while (aWalk >= 256) {
-      aStack[aDepth++] = aChars[aWalk];
+      *--aCursor = aChars[aWalk];
       aWalk = aPrefixes[aWalk];
     }
-    aStack[aDepth++] = static_cast<std::uint8_t>(aWalk);
+    *--aCursor = static_cast<std::uint8_t>(aWalk);
     aFirstByte = static_cast<std::uint8_t>(aWalk);
-    while (aDepth > 0) {
-      anAppend(aStack[--aDepth]);
-    }
+    anOutSize += aLength;
 
     if (aDictionarySize < aMaxEntries) {
       aPrefixes[aDictionarySize] = static_cast<std::uint16_t>(aPrevious);
       aChars[aDictionarySize] = aFirstByte;
+      aLengths[aDictionarySize] = aLengths[aPrevious] + 1;
       ++aDictionarySize;
     }
     if (aDictionarySize - 1 == aThreshold && aWidth < aMaxWidth) {
@@ -169,6 +192,7 @@ CreoRM_ByteVector DecompressLzw(const std::uint8_t* theBegin, const std::uint8_t
     }
     aPrevious = aCode;
   }
+  anOutput.resize(anOutSize);
   return anOutput;
 }
 

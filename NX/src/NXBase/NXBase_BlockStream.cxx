@@ -6,8 +6,9 @@
 
 #include <boost/iostreams/device/array.hpp>
 #include <boost/iostreams/filter/zlib.hpp>
-#include <boost/iostreams/filtering_streambuf.hpp>
 #include <boost/iostreams/stream.hpp>
+
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstring>
@@ -62,23 +63,48 @@ T ReadLE(const std::vector<char>& theBytes, std::uint64_t theOffset, const char*
 std::vector<char> Inflate(const char* theData, std::size_t theSize)
 {
   const std::uint64_t aCap = static_cast<std::uint64_t>(theSize) * THE_MAX_INFLATE_RATIO + THE_INFLATE_ALLOWANCE;
-  // Read through the stream buffer, so that the decompressor's own exceptions reach the caller.
-  boost::iostreams::filtering_streambuf<boost::iostreams::input> anInput;
-  anInput.push(boost::iostreams::zlib_decompressor());
-  anInput.push(boost::iostreams::array_source(theData, theSize));
+  // zlib inflates straight into the result, which grows geometrically; its errors are raised as
+  // Boost.Iostreams raises them, so callers see the same exceptions as from a zlib stream.
+  z_stream aStream;
+  std::memset(&aStream, 0, sizeof(aStream));
+  const int anInit = inflateInit(&aStream);
+  if (anInit != Z_OK) {
+    boost::iostreams::zlib_error::check(anInit);
+    throw boost::iostreams::zlib_error(anInit);
+  }
   std::vector<char> aResult;
-  char aBuffer[16384];
-  for (;;) {
-    const std::streamsize aCount = anInput.sgetn(aBuffer, sizeof(aBuffer));
-    if (aCount <= 0) {
-      break;
+  int aStatus = Z_OK;
+  try {
+    // Parasolid data compresses about two to one; one byte past the cap tells that it was passed.
+    aResult.resize(static_cast<std::size_t>(std::min<std::uint64_t>(aCap + 1, std::uint64_t(theSize) * 4 + 1024)));
+    aStream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(theData));
+    aStream.avail_in = static_cast<uInt>(theSize);
+    while (aStatus == Z_OK) {
+      if (aStream.total_out == aResult.size()) {
+        if (aResult.size() > aCap) {
+          ThrowBlockError("compressed data of " + std::to_string(theSize) + " bytes inflates beyond "
+                          + std::to_string(aCap) + " bytes");
+        }
+        aResult.resize(static_cast<std::size_t>(std::min<std::uint64_t>(aCap + 1, std::uint64_t(aResult.size()) * 2)));
+      }
+      aStream.next_out = reinterpret_cast<Bytef*>(aResult.data() + aStream.total_out);
+      aStream.avail_out = static_cast<uInt>(std::min<std::size_t>(aResult.size() - aStream.total_out, 1u << 30));
+      aStatus = inflate(&aStream, Z_SYNC_FLUSH);
     }
-    if (aResult.size() + static_cast<std::size_t>(aCount) > aCap) {
+    if (aStream.total_out > aCap) {
       ThrowBlockError("compressed data of " + std::to_string(theSize) + " bytes inflates beyond " + std::to_string(aCap)
                       + " bytes");
     }
-    aResult.insert(aResult.end(), aBuffer, aBuffer + aCount);
+    if (aStatus != Z_STREAM_END) {
+      // Damaged data, or data that ends before the stream does.
+      throw boost::iostreams::zlib_error(aStatus);
+    }
+  } catch (...) {
+    inflateEnd(&aStream);
+    throw;
   }
+  aResult.resize(aStream.total_out);
+  inflateEnd(&aStream);
   return aResult;
 }
 
