@@ -4,6 +4,8 @@
 #include <CreoSchema_Color.hxx>
 #include <CreoSchema_ElementColor.hxx>
 
+#include <boost/container_hash/hash.hpp>
+
 #include <cstddef>
 #include <functional>
 
@@ -47,12 +49,23 @@ inline bool SameColorKey(const CreoModelG_ColorPair& theLeft, const CreoModelG_C
   return theLeft.Color == theRight.Color && SameElementColor(theLeft.ElementColor, theRight.ElementColor);
 }
 
-//! Hash consistent with SameColorKey: the colour record's address.
+//! Hash consistent with SameColorKey: the colour record's address with what SameElementColor compares. The
+//! address alone put every element colour of one record into one bucket, so lookups grew quadratic.
 struct CreoModelG_ColorPairHash
 {
   std::size_t operator()(const CreoModelG_ColorPair& thePair) const
   {
-    return std::hash<const void*>()(thePair.Color);
+    if (!thePair.Color) {
+      return 0;
+    }
+    std::size_t aSeed = std::hash<const void*>()(thePair.Color);
+    if (const CreoSchema_ElementColor* anElement = thePair.ElementColor) {
+      boost::hash_combine(aSeed, anElement->element_id);
+      if (anElement->color_inds) {
+        boost::hash_combine(aSeed, (*anElement->color_inds)[0]);
+      }
+    }
+    return aSeed;
   }
 };
 
