@@ -1,6 +1,7 @@
 // One freeform curve or surface made from the input and converted through the generator: degrees,
 // knots, poles, weights, grids, tangent conditions, frames and nested curves come from the bytes, so
 // the conversions meet inconsistent counts, short arrays, coincident parameters and non-finite values.
+#include "FuzzBytes.hxx"
 #include "FuzzInput.hxx"
 
 #include <CreoG_DriverApplier.hxx>
@@ -26,82 +27,8 @@ namespace {
 
 using namespace telva::internal;
 
-//! Reads the input front to back; past its end every value is 0.
-class Bytes
-{
-public:
-  Bytes(const std::uint8_t* theData, std::size_t theSize) : myData(theData), mySize(theSize), myPos(0) {}
 
-  std::uint8_t Byte() { return myPos < mySize ? myData[myPos++] : 0; }
-
-  //! A small value most of the time, any bit pattern (NaN, infinities, huge values) sometimes.
-  double Value()
-  {
-    const std::uint8_t aKind = Byte();
-    if (aKind < 220) {
-      return (double(aKind) - 110.0) / 8.0;
-    }
-    std::uint64_t aBits = 0;
-    for (int anIndex = 0; anIndex < 8; ++anIndex) {
-      aBits = (aBits << 8) | Byte();
-    }
-    double aValue = 0.0;
-    std::memcpy(&aValue, &aBits, sizeof(aValue));
-    return aValue;
-  }
-
-  //! Mostly increasing values, as parameters and knots are.
-  void Params(CreoSchema_DoubleVector& theVector, std::size_t theCount)
-  {
-    double aValue = 0.0;
-    theVector.clear();
-    for (std::size_t anIndex = 0; anIndex < theCount; ++anIndex) {
-      const std::uint8_t aStep = Byte();
-      aValue = aStep < 240 ? aValue + aStep % 4 * 0.5 : Value();
-      theVector.push_back(aValue);
-    }
-  }
-
-  void Fill(CreoSchema_DoubleArray2D& theArray, std::size_t theRows, std::size_t theColumns)
-  {
-    theArray.resize(boost::extents[theRows][theColumns]);
-    for (std::size_t aRow = 0; aRow < theRows; ++aRow) {
-      for (std::size_t aCol = 0; aCol < theColumns; ++aCol) {
-        theArray[aRow][aCol] = Value();
-      }
-    }
-  }
-
-  //! Rows of three values most of the time.
-  void Rows(CreoSchema_DoubleArray2D& theArray, std::size_t theRows)
-  {
-    const std::uint8_t aShape = Byte();
-    Fill(theArray, aShape < 16 ? theRows / 2 : theRows, aShape < 8 ? aShape % 4 : 3);
-  }
-
-  void Frame(CreoSchema_DoubleArray2D& theFrame)
-  {
-    const std::uint8_t aShape = Byte();
-    if (aShape < 200) {
-      theFrame.resize(boost::extents[4][3]);
-      for (int aRow = 0; aRow < 3; ++aRow) {
-        for (int aCol = 0; aCol < 3; ++aCol) {
-          theFrame[aRow][aCol] = aRow == aCol ? 1.0 : 0.0;
-        }
-        theFrame[3][aRow] = Value();
-      }
-    } else {
-      Fill(theFrame, aShape % 6, (aShape / 6) % 5);
-    }
-  }
-
-private:
-  const std::uint8_t* myData;
-  std::size_t mySize;
-  std::size_t myPos;
-};
-
-boost::intrusive_ptr<CreoSchema_Spline> MakeSpline(Bytes& theBytes)
+boost::intrusive_ptr<CreoSchema_Spline> MakeSpline(FuzzBytes& theBytes)
 {
   boost::intrusive_ptr<CreoSchema_Spline> aSpline(new CreoSchema_Spline());
   const std::size_t aCount = theBytes.Byte() % 12;
@@ -119,9 +46,9 @@ boost::intrusive_ptr<CreoSchema_Spline> MakeSpline(Bytes& theBytes)
   return aSpline;
 }
 
-boost::intrusive_ptr<CreoSchema_Entity> MakeCurve(Bytes& theBytes, int theDepth);
+boost::intrusive_ptr<CreoSchema_Entity> MakeCurve(FuzzBytes& theBytes, int theDepth);
 
-boost::intrusive_ptr<CreoSchema_Nurbs> MakeNurbs(Bytes& theBytes)
+boost::intrusive_ptr<CreoSchema_Nurbs> MakeNurbs(FuzzBytes& theBytes)
 {
   boost::intrusive_ptr<CreoSchema_Nurbs> aNurbs(new CreoSchema_Nurbs());
   aNurbs->degree = theBytes.Byte() % 5 - 1;
@@ -147,7 +74,7 @@ boost::intrusive_ptr<CreoSchema_Nurbs> MakeNurbs(Bytes& theBytes)
   return aNurbs;
 }
 
-boost::intrusive_ptr<CreoSchema_Entity> MakeCurve(Bytes& theBytes, int theDepth)
+boost::intrusive_ptr<CreoSchema_Entity> MakeCurve(FuzzBytes& theBytes, int theDepth)
 {
   switch (theBytes.Byte() % 4) {
     case 0: return MakeSpline(theBytes);
@@ -166,7 +93,7 @@ boost::intrusive_ptr<CreoSchema_Entity> MakeCurve(Bytes& theBytes, int theDepth)
   }
 }
 
-boost::intrusive_ptr<CreoSchema_SplineSurface> MakeSplineSurface(Bytes& theBytes)
+boost::intrusive_ptr<CreoSchema_SplineSurface> MakeSplineSurface(FuzzBytes& theBytes)
 {
   boost::intrusive_ptr<CreoSchema_SplineSurface> aSurface(new CreoSchema_SplineSurface());
   const std::size_t aNbU = theBytes.Byte() % 6;
@@ -182,7 +109,7 @@ boost::intrusive_ptr<CreoSchema_SplineSurface> MakeSplineSurface(Bytes& theBytes
   return aSurface;
 }
 
-boost::intrusive_ptr<CreoSchema_Entity> MakeEntity(Bytes& theBytes)
+boost::intrusive_ptr<CreoSchema_Entity> MakeEntity(FuzzBytes& theBytes)
 {
   switch (theBytes.Byte() % 9) {
     case 0: return MakeCurve(theBytes, 0);
@@ -254,7 +181,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* theData, std::size_t t
   if (theSize > 4096) {
     return -1;
   }
-  Bytes aBytes(theData, theSize);
+  FuzzBytes aBytes(theData, theSize);
   const boost::intrusive_ptr<CreoSchema_Entity> anEntity = MakeEntity(aBytes);
   try {
     const std::shared_ptr<Base_GeneratorV2> aGenerator = MakeGenerator();

@@ -1,6 +1,7 @@
 // One geometry pass over faces, loops and edges made from the input: primitive kinds, sizes, frames,
 // edge points, directions and every link between faces and edges come from the bytes, so the face
 // builder and the conversions meet short arrays, non-finite values, broken and cycling chains.
+#include "FuzzBytes.hxx"
 #include "FuzzInput.hxx"
 
 #include <CreoG_DriverApplier.hxx>
@@ -24,47 +25,8 @@ namespace {
 
 using namespace telva::internal;
 
-//! Reads the input front to back; past its end every value is 0.
-class Bytes
-{
-public:
-  Bytes(const std::uint8_t* theData, std::size_t theSize) : myData(theData), mySize(theSize), myPos(0) {}
 
-  std::uint8_t Byte() { return myPos < mySize ? myData[myPos++] : 0; }
-
-  //! A small value most of the time, any bit pattern (NaN, infinities, huge values) sometimes.
-  double Value()
-  {
-    const std::uint8_t aKind = Byte();
-    if (aKind < 200) {
-      return (double(aKind) - 100.0) / 8.0;
-    }
-    std::uint64_t aBits = 0;
-    for (int anIndex = 0; anIndex < 8; ++anIndex) {
-      aBits = (aBits << 8) | Byte();
-    }
-    double aValue = 0.0;
-    std::memcpy(&aValue, &aBits, sizeof(aValue));
-    return aValue;
-  }
-
-  void Fill(CreoSchema_DoubleArray2D& theArray, std::size_t theRows, std::size_t theColumns)
-  {
-    theArray.resize(boost::extents[theRows][theColumns]);
-    for (std::size_t aRow = 0; aRow < theRows; ++aRow) {
-      for (std::size_t aCol = 0; aCol < theColumns; ++aCol) {
-        theArray[aRow][aCol] = Value();
-      }
-    }
-  }
-
-private:
-  const std::uint8_t* myData;
-  std::size_t mySize;
-  std::size_t myPos;
-};
-
-boost::intrusive_ptr<CreoSchema_PrimitiveSurface> MakePrimitive(Bytes& theBytes)
+boost::intrusive_ptr<CreoSchema_PrimitiveSurface> MakePrimitive(FuzzBytes& theBytes)
 {
   boost::intrusive_ptr<CreoSchema_PrimitiveSurface> aPrimitive;
   CreoSchema_DoubleArray2D* aFrame = nullptr;
@@ -100,20 +62,7 @@ boost::intrusive_ptr<CreoSchema_PrimitiveSurface> MakePrimitive(Bytes& theBytes)
     default:
       return aPrimitive;
   }
-  // Mostly a proper frame (so that faces get built), sometimes a short or arbitrary one.
-  const std::uint8_t aShape = theBytes.Byte();
-  if (aShape < 192) {
-    aFrame->resize(boost::extents[4][3]);
-    const double anIdentity[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
-    for (int aRow = 0; aRow < 3; ++aRow) {
-      for (int aCol = 0; aCol < 3; ++aCol) {
-        (*aFrame)[aRow][aCol] = anIdentity[aRow][aCol];
-      }
-      (*aFrame)[3][aRow] = theBytes.Value();
-    }
-  } else {
-    theBytes.Fill(*aFrame, aShape % 6, (aShape / 6) % 5);
-  }
+  theBytes.Frame(*aFrame);
   return aPrimitive;
 }
 
@@ -130,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* theData, std::size_t t
   if (theSize > 4096) {
     return -1;
   }
-  Bytes aBytes(theData, theSize);
+  FuzzBytes aBytes(theData, theSize);
   const std::size_t aFaceCount = 1 + aBytes.Byte() % 4;
   const std::size_t anEdgeCount = 1 + aBytes.Byte() % 12;
   std::vector<boost::intrusive_ptr<CreoSchema_Surface>> aFaces;

@@ -109,13 +109,6 @@ constexpr TableRow Row(const char* theSchemaClass, const char* theNXName)
   return TableRow{theSchemaClass, theNXName, {{F1, L1}, {F2, L2}}, &AddDrivers<T, F1, L1, F2, L2>};
 }
 
-//! A row whose class is not built yet: its keys are known, it adds no driver.
-constexpr TableRow Pending(const char* theSchemaClass, const char* theNXName, int theF1, int theL1, int theF2 = 1,
-                           int theL2 = 0)
-{
-  return TableRow{theSchemaClass, theNXName, {{theF1, theL1}, {theF2, theL2}}, nullptr};
-}
-
 using Names = NXBase_HiddenTexts;
 
 // The key table, in fill order.
