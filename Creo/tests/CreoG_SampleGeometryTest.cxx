@@ -3,6 +3,8 @@
 #include <CreoBase_Model.hxx>
 #include <CreoBase_ModelBuilder.hxx>
 #include <CreoG_PassReport.hxx>
+#include <CreoModelG_BaseStructuredModel.hxx>
+#include <CreoModelG_BaseStructuredModelBuilder.hxx>
 #include <CreoRM_Parser.hxx>
 
 #include <telva/Base_ProgressStatus.hxx>
@@ -139,7 +141,7 @@ TEST(CreoG_SampleGeometry, AreaMatchesStepExports)
     }
     const std::shared_ptr<CreoBase_Model> aModel = Parse(aPart.second);
     ASSERT_TRUE(aModel) << aPart.second;
-    const CreoG_PassReport aReport(*aModel);
+    const CreoG_PassReport aReport(*aModel, BuildStructuredModel(*aModel)->LengthFactor);
     const double anExpected = StepArea(aStep);
     ASSERT_GT(anExpected, 0.0) << aStep;
     const double aRatio = aReport.Area / anExpected;
@@ -202,7 +204,7 @@ TEST(CreoG_SampleGeometry, NewerPartsMatchTheAssemblyExport)
   for (const Case& aCase : THE_CASES) {
     const std::shared_ptr<CreoBase_Model> aModel = Parse(aFolder / aCase.Part);
     ASSERT_TRUE(aModel) << aCase.Part;
-    const CreoG_PassReport aReport(*aModel);
+    const CreoG_PassReport aReport(*aModel, BuildStructuredModel(*aModel)->LengthFactor);
     const TopoDS_Shape anAssembly = StepShape(aFolder / aCase.Assembly);
     ASSERT_FALSE(anAssembly.IsNull()) << aCase.Assembly;
     const std::size_t aFaces = FaceCount(aReport.SolidShape);
@@ -238,7 +240,7 @@ TEST(CreoG_SampleGeometry, FacesOfEverySampleConvert)
     if (!aModel) {
       continue;
     }
-    const CreoG_PassReport aReport(*aModel);
+    const CreoG_PassReport aReport(*aModel, BuildStructuredModel(*aModel)->LengthFactor);
     aFaces += aReport.SolidFaces + aReport.SheetFaces;
     // Neighbouring faces agree on their common edges: a wrong parameter mapping of a surface class
     // would put its pcurves far from the edges its neighbours built (part sizes are tens of mm).

@@ -6,6 +6,8 @@
 #include <CreoBase_Model.hxx>
 #include <CreoBase_ModelBuilder.hxx>
 #include <CreoG_PassReport.hxx>
+#include <CreoModelG_BaseStructuredModel.hxx>
+#include <CreoModelG_BaseStructuredModelBuilder.hxx>
 #include <CreoRM_Parser.hxx>
 #include <CreoSchema_Entity.hxx>
 
@@ -64,7 +66,7 @@ int Run(const std::vector<std::string>& theArgs, std::ostream& theOut)
     theOut << "no model\n";
     return Inspect_NoModel;
   }
-  const CreoG_PassReport aReport(*aModel);
+  const CreoG_PassReport aReport(*aModel, BuildStructuredModel(*aModel)->LengthFactor);
   theOut << "unit: " << aReport.UnitCoef << "\n";
   theOut << "reached: solid=" << aReport.SolidFaces << " sheet=" << aReport.SheetFaces << "\n";
   for (const auto& aTally : aReport.Tallies) {

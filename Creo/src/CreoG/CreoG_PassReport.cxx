@@ -12,7 +12,6 @@
 #include <CreoSchema_Quilt.hxx>
 #include <CreoSchema_SolidGeomDepend.hxx>
 #include <CreoSchema_Surface.hxx>
-#include <CreoSchema_Unit.hxx>
 
 #include <telva/Base_GDriverContext.hxx>
 
@@ -100,19 +99,13 @@ void CollectChain(const CreoBase_Model& theModel, CreoSchema_Surface* theFirst,
 } // namespace
 
 //==============================================================================
-CreoG_PassReport::CreoG_PassReport(const CreoBase_Model& theModel) : UnitCoef(1.0)
+CreoG_PassReport::CreoG_PassReport(const CreoBase_Model& theModel, double theUnitCoef) : UnitCoef(theUnitCoef)
 {
   CreoSchema_Surface* aSolidFirst = nullptr;
   CreoSchema_Quilt* aFirstQuilt = nullptr;
   std::set<const CreoSchema_Surface*> aNamedBySegment;
-  bool aHasUnit = false;
   for (const auto& anEntity : theModel.UnnumberedEntities()) {
-    if (const auto* aUnit = dynamic_cast<const CreoSchema_Unit*>(anEntity.get())) {
-      if (aUnit->unit_type == 0 && !aHasUnit && aUnit->factor > 0.0) {
-        UnitCoef = aUnit->factor * 25.4; // unit factors are in inches
-        aHasUnit = true;
-      }
-    } else if (const auto* aLists = dynamic_cast<const CreoSchema_Geomlists*>(anEntity.get())) {
+    if (const auto* aLists = dynamic_cast<const CreoSchema_Geomlists*>(anEntity.get())) {
       aSolidFirst = aLists->frst_geom_ptr ? aLists->frst_geom_ptr : aSolidFirst;
       aFirstQuilt = aLists->first_quilt_ptr ? aLists->first_quilt_ptr : aFirstQuilt;
     } else if (const auto* aDepend = dynamic_cast<const CreoSchema_SolidGeomDepend*>(anEntity.get())) {

@@ -29,8 +29,9 @@ public:
     double MaxGap = 0.0;
   };
 
-  //! Converts the faces of theModel; lengths in millimetres.
-  explicit CreoG_PassReport(const CreoBase_Model& theModel);
+  //! Converts the faces of theModel; lengths in millimetres through theUnitCoef, the part's length factor
+  //! (the structured model's, so that this pass scales as model generation does).
+  CreoG_PassReport(const CreoBase_Model& theModel, double theUnitCoef);
 
   //! Millimetres per model length unit.
   double UnitCoef;
