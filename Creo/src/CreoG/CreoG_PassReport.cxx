@@ -77,66 +77,17 @@ std::string ClassName(const CreoSchema_Entity& theEntity)
   return aColon == std::string::npos ? aName : aName.substr(aColon + 2);
 }
 
-typedef std::map<std::uint64_t, CreoSchema_Surface*> SurfaceMap;
-
-//! Faces along next_geom_ptr from theFirst, each at most once, under their ids; faces without an
-//! id (or outside theFilter) are walked through but not taken.
-void CollectChain(const CreoBase_Model& theModel, CreoSchema_Surface* theFirst,
-                  const std::set<const CreoSchema_Surface*>* theFilter, SurfaceMap& theFaces)
-{
-  std::set<const CreoSchema_Surface*> aSeen;
-  for (CreoSchema_Surface* aFace = theFirst; aFace && aSeen.insert(aFace).second; aFace = aFace->next_geom_ptr) {
-    if (theFilter && theFilter->count(aFace) == 0) {
-      continue;
-    }
-    const boost::optional<std::uint64_t> anId = theModel.FindId(aFace);
-    if (anId) {
-      theFaces.emplace(*anId, aFace);
-    }
-  }
-}
-
 } // namespace
 
 //==============================================================================
-CreoG_PassReport::CreoG_PassReport(const CreoBase_Model& theModel, double theUnitCoef) : UnitCoef(theUnitCoef)
+CreoG_PassReport::CreoG_PassReport(const CreoBase_Model& theModel, double theUnitCoef, const SurfaceMap& theSolidFaces,
+                                   const SurfaceMap& theSheetFaces)
+  : UnitCoef(theUnitCoef)
 {
-  CreoSchema_Surface* aSolidFirst = nullptr;
-  CreoSchema_Quilt* aFirstQuilt = nullptr;
-  std::set<const CreoSchema_Surface*> aNamedBySegment;
-  for (const auto& anEntity : theModel.UnnumberedEntities()) {
-    if (const auto* aLists = dynamic_cast<const CreoSchema_Geomlists*>(anEntity.get())) {
-      aSolidFirst = aLists->frst_geom_ptr ? aLists->frst_geom_ptr : aSolidFirst;
-      aFirstQuilt = aLists->first_quilt_ptr ? aLists->first_quilt_ptr : aFirstQuilt;
-    } else if (const auto* aDepend = dynamic_cast<const CreoSchema_SolidGeomDepend*>(anEntity.get())) {
-      aSolidFirst = aSolidFirst ? aSolidFirst : aDepend->frst_geom_ptr;
-      aFirstQuilt = aFirstQuilt ? aFirstQuilt : aDepend->first_quilt_ptr;
-    } else if (const auto* aSegment = dynamic_cast<const CreoSchema_PglSegment*>(anEntity.get())) {
-      if (aSegment->surface) {
-        aNamedBySegment.insert(aSegment->surface);
-      }
-    }
-  }
-
-  SurfaceMap aFaces;
-  if (aSolidFirst) {
-    CollectChain(theModel, aSolidFirst, nullptr, aFaces);
-  } else {
-    for (CreoSchema_Body* aBody : theModel.Bodies()) {
-      CollectChain(theModel, aBody->first_geom_ptr, nullptr, aFaces);
-    }
-  }
+  SurfaceMap aFaces = theSolidFaces;
   SolidFaces = aFaces.size();
-  std::set<std::uint64_t> aSolidIds;
-  for (const auto& anEntry : aFaces) {
-    aSolidIds.insert(anEntry.first);
-  }
-  std::set<const CreoSchema_Quilt*> aSeenQuilts;
-  for (CreoSchema_Quilt* aQuilt = aFirstQuilt; aQuilt && aSeenQuilts.insert(aQuilt).second;
-       aQuilt = aQuilt->next_quilt_ptr) {
-    if (aQuilt->used_by_feat_id == -1 && aQuilt->first_geom_ptr) {
-      CollectChain(theModel, aQuilt->first_geom_ptr, &aNamedBySegment, aFaces);
-    }
+  for (const auto& anEntry : theSheetFaces) {
+    aFaces.emplace(anEntry);
   }
   SheetFaces = aFaces.size() - SolidFaces;
 
@@ -178,7 +129,7 @@ CreoG_PassReport::CreoG_PassReport(const CreoBase_Model& theModel, double theUni
     ++aTally.Converted;
     ++Converted;
     aBuilder.Add(Shape, aShape->Shape());
-    const bool anOfSolid = aSolidIds.count(anEntry.first) != 0;
+    const bool anOfSolid = theSolidFaces.count(anEntry.first) != 0;
     if (anOfSolid) {
       aBuilder.Add(SolidShape, aShape->Shape());
     }

@@ -14,6 +14,7 @@ namespace telva {
 namespace internal {
 
 class CreoBase_Model;
+class CreoSchema_Surface;
 
 //! One generator pass over every face reached from a part's solid chain (or its bodies' chains) and
 //! its free quilts, with what it gave: per primitive class the faces converted and failed, the edges
@@ -29,9 +30,13 @@ public:
     double MaxGap = 0.0;
   };
 
-  //! Converts the faces of theModel; lengths in millimetres through theUnitCoef, the part's length factor
-  //! (the structured model's, so that this pass scales as model generation does).
-  CreoG_PassReport(const CreoBase_Model& theModel, double theUnitCoef);
+  //! Faces by id.
+  typedef std::map<std::int32_t, CreoSchema_Surface*> SurfaceMap;
+
+  //! Converts the given faces of theModel in one pass, as model generation selects and scales them (its
+  //! solid chains and sheet faces, its length factor theUnitCoef); lengths in millimetres.
+  CreoG_PassReport(const CreoBase_Model& theModel, double theUnitCoef, const SurfaceMap& theSolidFaces,
+                   const SurfaceMap& theSheetFaces);
 
   //! Millimetres per model length unit.
   double UnitCoef;
