@@ -3,10 +3,6 @@
 #include <CreoBase_Model.hxx>
 #include <CreoBase_ModelBuilder.hxx>
 #include <CreoG_PassReport.hxx>
-#include <CreoModelG_BaseStructuredModel.hxx>
-#include <CreoModelG_BaseStructuredModelBuilder.hxx>
-#include <CreoModelG_QuiltSurfaces.hxx>
-#include <CreoModelG_StructuredPartModel.hxx>
 #include <CreoRM_Parser.hxx>
 
 #include <telva/Base_ProgressStatus.hxx>
@@ -38,20 +34,6 @@ extern "C" __attribute__((visibility("default"))) const char* __lsan_default_sup
 }
 
 namespace {
-
-//! One pass over the faces model generation takes from theModel, scaled as it scales them.
-CreoG_PassReport ConvertAsModelGeneration(const CreoBase_Model& theModel)
-{
-  const std::shared_ptr<CreoModelG_BaseStructuredModel> aStructured = BuildStructuredModel(theModel);
-  CreoG_PassReport::SurfaceMap aSolid, aSheet;
-  if (const auto* aPart = dynamic_cast<const CreoModelG_StructuredPartModel*>(aStructured.get())) {
-    for (const CreoModelG_QuiltSurfaces::SurfaceMap& aChain : CreoModelG_QuiltSurfaces::SolidChains(*aPart)) {
-      aSolid.insert(aChain.begin(), aChain.end());
-    }
-    aSheet = CreoModelG_QuiltSurfaces::SheetSurfaces(*aPart);
-  }
-  return CreoG_PassReport(theModel, aStructured ? aStructured->LengthFactor : 1.0, aSolid, aSheet);
-}
 
 //! Splits "name.prt" or "name.prt.N" into name and N (0 without a number); false for other names.
 bool SplitPartName(const std::string& theFile, std::string& theName, int& theVersion)
@@ -157,7 +139,7 @@ TEST(CreoG_SampleGeometry, AreaMatchesStepExports)
     }
     const std::shared_ptr<CreoBase_Model> aModel = Parse(aPart.second);
     ASSERT_TRUE(aModel) << aPart.second;
-    const CreoG_PassReport aReport = ConvertAsModelGeneration(*aModel);
+    const CreoG_PassReport aReport = CreoG_PassReport::OfModel(*aModel);
     const double anExpected = StepArea(aStep);
     ASSERT_GT(anExpected, 0.0) << aStep;
     const double aRatio = aReport.Area / anExpected;
@@ -220,7 +202,7 @@ TEST(CreoG_SampleGeometry, NewerPartsMatchTheAssemblyExport)
   for (const Case& aCase : THE_CASES) {
     const std::shared_ptr<CreoBase_Model> aModel = Parse(aFolder / aCase.Part);
     ASSERT_TRUE(aModel) << aCase.Part;
-    const CreoG_PassReport aReport = ConvertAsModelGeneration(*aModel);
+    const CreoG_PassReport aReport = CreoG_PassReport::OfModel(*aModel);
     const TopoDS_Shape anAssembly = StepShape(aFolder / aCase.Assembly);
     ASSERT_FALSE(anAssembly.IsNull()) << aCase.Assembly;
     const std::size_t aFaces = FaceCount(aReport.SolidShape);
@@ -256,7 +238,7 @@ TEST(CreoG_SampleGeometry, FacesOfEverySampleConvert)
     if (!aModel) {
       continue;
     }
-    const CreoG_PassReport aReport = ConvertAsModelGeneration(*aModel);
+    const CreoG_PassReport aReport = CreoG_PassReport::OfModel(*aModel);
     aFaces += aReport.SolidFaces + aReport.SheetFaces;
     // Neighbouring faces agree on their common edges: a wrong parameter mapping of a surface class
     // would put its pcurves far from the edges its neighbours built (part sizes are tens of mm).

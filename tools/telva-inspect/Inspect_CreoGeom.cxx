@@ -6,10 +6,6 @@
 #include <CreoBase_Model.hxx>
 #include <CreoBase_ModelBuilder.hxx>
 #include <CreoG_PassReport.hxx>
-#include <CreoModelG_BaseStructuredModel.hxx>
-#include <CreoModelG_BaseStructuredModelBuilder.hxx>
-#include <CreoModelG_QuiltSurfaces.hxx>
-#include <CreoModelG_StructuredPartModel.hxx>
 #include <CreoRM_Parser.hxx>
 #include <CreoSchema_Entity.hxx>
 
@@ -26,20 +22,6 @@ namespace {
 
 using namespace telva;
 using namespace telva::internal;
-
-//! One pass over the faces model generation takes from theModel, scaled as it scales them.
-CreoG_PassReport ConvertAsModelGeneration(const CreoBase_Model& theModel)
-{
-  const std::shared_ptr<CreoModelG_BaseStructuredModel> aStructured = BuildStructuredModel(theModel);
-  CreoG_PassReport::SurfaceMap aSolid, aSheet;
-  if (const auto* aPart = dynamic_cast<const CreoModelG_StructuredPartModel*>(aStructured.get())) {
-    for (const CreoModelG_QuiltSurfaces::SurfaceMap& aChain : CreoModelG_QuiltSurfaces::SolidChains(*aPart)) {
-      aSolid.insert(aChain.begin(), aChain.end());
-    }
-    aSheet = CreoModelG_QuiltSurfaces::SheetSurfaces(*aPart);
-  }
-  return CreoG_PassReport(theModel, aStructured ? aStructured->LengthFactor : 1.0, aSolid, aSheet);
-}
 
 std::string Text(const TCollection_ExtendedString& theText)
 {
@@ -82,7 +64,7 @@ int Run(const std::vector<std::string>& theArgs, std::ostream& theOut)
     theOut << "no model\n";
     return Inspect_NoModel;
   }
-  const CreoG_PassReport aReport = ConvertAsModelGeneration(*aModel);
+  const CreoG_PassReport aReport = CreoG_PassReport::OfModel(*aModel);
   theOut << "unit: " << aReport.UnitCoef << "\n";
   theOut << "reached: solid=" << aReport.SolidFaces << " sheet=" << aReport.SheetFaces << "\n";
   for (const auto& aTally : aReport.Tallies) {

@@ -1,5 +1,10 @@
 #include <CreoG_PassReport.hxx>
 
+#include <CreoModelG_BaseStructuredModel.hxx>
+#include <CreoModelG_BaseStructuredModelBuilder.hxx>
+#include <CreoModelG_QuiltSurfaces.hxx>
+#include <CreoModelG_StructuredPartModel.hxx>
+
 #include <CreoBase_Model.hxx>
 #include <CreoG_DriverApplier.hxx>
 #include <CreoG_GeneratorContext.hxx>
@@ -173,6 +178,20 @@ CreoG_PassReport::CreoG_PassReport(const CreoBase_Model& theModel, double theUni
     }
   }
   Messages = aGenerator->Impl().Messages();
+}
+
+//==============================================================================
+CreoG_PassReport CreoG_PassReport::OfModel(const CreoBase_Model& theModel)
+{
+  const std::shared_ptr<CreoModelG_BaseStructuredModel> aStructured = BuildStructuredModel(theModel);
+  SurfaceMap aSolid, aSheet;
+  if (const auto* aPart = dynamic_cast<const CreoModelG_StructuredPartModel*>(aStructured.get())) {
+    for (const CreoModelG_QuiltSurfaces::SurfaceMap& aChain : CreoModelG_QuiltSurfaces::SolidChains(*aPart)) {
+      aSolid.insert(aChain.begin(), aChain.end());
+    }
+    aSheet = CreoModelG_QuiltSurfaces::SheetSurfaces(*aPart);
+  }
+  return CreoG_PassReport(theModel, aStructured ? aStructured->LengthFactor : 1.0, aSolid, aSheet);
 }
 
 } // namespace internal

@@ -38,6 +38,10 @@ public:
   CreoG_PassReport(const CreoBase_Model& theModel, double theUnitCoef, const SurfaceMap& theSolidFaces,
                    const SurfaceMap& theSheetFaces);
 
+  //! The pass over the faces model generation takes from theModel (its solid chains and sheet faces),
+  //! scaled by its length factor.
+  static CreoG_PassReport OfModel(const CreoBase_Model& theModel);
+
   //! Millimetres per model length unit.
   double UnitCoef;
   std::size_t SolidFaces = 0, SheetFaces = 0, Converted = 0, Edges = 0, Shared = 0;
