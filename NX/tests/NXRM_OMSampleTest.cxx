@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -59,30 +60,6 @@ std::size_t ExpectedCreated(const OMLayout& theLayout)
   return aCount;
 }
 
-//! Class versions of newer releases whose layout is not read yet (release, its version index, class, version):
-//! their objects may leave tails. A row leaves when its layout lands.
-struct KnownGap
-{
-  const char* Release;
-  std::int16_t VersionIndex;
-  const char* NXClass;
-  std::int32_t Version;
-};
-const KnownGap THE_KNOWN_GAPS[] = {
-  {"NX 1980", 60, NXBase_HiddenTexts::OCC_BasicInstance, 1},
-  {"NX 2406", 66, NXBase_HiddenTexts::OCC_BasicInstance, 1},
-};
-
-const KnownGap* FindGap(std::int16_t theVersionIndex, const std::string& theClass, std::int32_t theVersion)
-{
-  for (const KnownGap& aGap : THE_KNOWN_GAPS) {
-    if (aGap.VersionIndex == theVersionIndex && theClass == aGap.NXClass && aGap.Version == theVersion) {
-      return &aGap;
-    }
-  }
-  return nullptr;
-}
-
 class NXRM_OMSampleTest : public ::testing::Test
 {
 protected:
@@ -101,7 +78,9 @@ TEST_F(NXRM_OMSampleTest, EveryObjectModelPartitionParses)
 {
   std::set<std::string> aSeenNames;
   std::set<std::string> aRowNames;
-  std::set<const KnownGap*> aGapsSeen;
+  // Release name, class name and version of every class-table entry of the newer releases' files.
+  std::set<std::string> aNewerSeen;
+  const std::map<std::int16_t, std::string> THE_RELEASES = {{59, "NX 1953"}, {60, "NX 1980"}, {66, "NX 2406"}};
   {
     std::size_t aRowCount = 0;
     const NXRM_DriverRegistry::TableRow* aRows = NXRM_DriverRegistry::KeyTable(aRowCount);
@@ -141,26 +120,20 @@ TEST_F(NXRM_OMSampleTest, EveryObjectModelPartitionParses)
         EXPECT_EQ(1u, aRowNames.count(aKeyText.substr(0, aKeyText.rfind(' ')))) << aText;
       }
       EXPECT_EQ(aLog.Count(4), aParser.NbFailedObjects());
-      std::size_t aGapTails = 0;
-      for (std::size_t i = 0; i < aLayout.classes.size(); ++i) {
-        const std::string aName = StripClassPrefix(aLayout.classes[i].name).c_str();
-        if (const KnownGap* aGap = FindGap(aStorage->VersionIndex(), aName, aLayout.classes[i].version)) {
-          aGapTails += aParser.ClassTallies()[i].unreadTails;
-          if (aParser.ClassTallies()[i].unreadTails != 0) {
-            aGapsSeen.insert(aGap);
-          }
-        }
-      }
-      EXPECT_EQ(aGapTails, aParser.NbUnreadTails());
+      EXPECT_EQ(0u, aParser.NbUnreadTails());
       EXPECT_EQ(ExpectedCreated(aLayout), aParser.NbCreatedObjects());
       std::size_t anExternals = 0;
       for (const auto& anObject : *aParser.Partition()) {
         anExternals += dynamic_cast<const NXSchema_ExternalEntity*>(anObject.Object.get()) ? 1 : 0;
       }
       EXPECT_EQ(static_cast<std::size_t>(aLayout.externalCount), anExternals);
+      const auto aRelease = THE_RELEASES.find(aStorage->VersionIndex());
       for (const ClassDescriptor& aClass : aLayout.classes) {
         EXPECT_EQ(0u, aClass.name.find(NXBase_HiddenTexts::ClassPrefix)) << aClass.name;
         aSeenNames.insert(StripClassPrefix(aClass.name).c_str());
+        if (aRelease != THE_RELEASES.end()) {
+          aNewerSeen.insert(aRelease->second + " " + MakeDriverKey(aClass, true).c_str());
+        }
       }
     }
     EXPECT_EQ(2u, aModelPartitions);
@@ -185,9 +158,14 @@ TEST_F(NXRM_OMSampleTest, EveryObjectModelPartitionParses)
     EXPECT_NE(aSeenNames.count(aName) != 0, aNotInSamples.count(aName) != 0) << aName;
   }
   EXPECT_EQ(1u, aSeenNames.count(NXBase_HiddenTexts::SubObjectClass));
-  // A gap whose objects all read to their end is stale.
-  for (const KnownGap& aGap : THE_KNOWN_GAPS) {
-    EXPECT_EQ(1u, aGapsSeen.count(&aGap)) << aGap.Release << " " << aGap.NXClass << " " << aGap.Version;
+
+  // Every row of the newer-release table is measured above: the files of its release carry its class version
+  // (as objects, or as the superclass part of their subclasses' objects).
+  std::size_t aNewerRows = 0;
+  const NXRM_DriverRegistry::NewerRow* aNewer = NXRM_DriverRegistry::NewerTable(aNewerRows);
+  for (std::size_t i = 0; i < aNewerRows; ++i) {
+    const std::string aKey = std::string(aNewer[i].Release) + " " + MakeRegistryKey(aNewer[i].NXName, aNewer[i].Version).c_str();
+    EXPECT_EQ(1u, aNewerSeen.count(aKey)) << aKey;
   }
 }
 

@@ -275,17 +275,9 @@ struct KnownGap
   std::int32_t Version;
 };
 const KnownGap THE_KNOWN_GAPS[] = {
-  {"NX 1980", 60, NXBase_HiddenTexts::OCC_Part, 113},
-  {"NX 1980", 60, NXBase_HiddenTexts::OCC_PartOccurrence, 113},
-  {"NX 1980", 60, NXBase_HiddenTexts::OCC_EntityOccurrence, 113},
-  {"NX 1980", 60, NXBase_HiddenTexts::OCC_BasicInstance, 1},
   {"NX 1980", 60, NXBase_HiddenTexts::Solid_Body, 23},
   {"NX 1980", 60, NXBase_HiddenTexts::Solid_Face, 23},
   {"NX 1980", 60, NXBase_HiddenTexts::Solid_Edge, 23},
-  {"NX 2406", 66, NXBase_HiddenTexts::OCC_Part, 114},
-  {"NX 2406", 66, NXBase_HiddenTexts::OCC_PartOccurrence, 114},
-  {"NX 2406", 66, NXBase_HiddenTexts::OCC_EntityOccurrence, 114},
-  {"NX 2406", 66, NXBase_HiddenTexts::OCC_BasicInstance, 1},
   {"NX 2406", 66, NXBase_HiddenTexts::Solid_Body, 25},
   {"NX 2406", 66, NXBase_HiddenTexts::Solid_Face, 25},
   {"NX 2406", 66, NXBase_HiddenTexts::Solid_Edge, 25},

@@ -1292,6 +1292,7 @@ bool Inspect_NXFieldPrinter::VisitEnter(NXSchema_OCC_OCCPartOccurrence& o)
   Field("tag1", o.tag1);
   Field("tag2", o.tag2);
   Field("tag3", o.tag3);
+  Field("tag4", o.tag4);
   Field("text1", o.text1);
   Field("text2", o.text2);
   Field("text3", o.text3);

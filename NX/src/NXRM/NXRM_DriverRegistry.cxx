@@ -212,9 +212,27 @@ constexpr NXRM_DriverRegistry::NewerRow Newer(const char* theSchemaClass, const 
 }
 
 // Versions of newer releases, each seen read exactly to its end in every object of that release's sample files
-// that holds it. A version whose holders no driver reads yet joins once it can be measured.
+// that holds it: by the driver of the highest listed version, or, where the row names the version itself, by a
+// layout of its own. A version whose holders no driver reads yet joins once it can be measured.
 constexpr NXRM_DriverRegistry::NewerRow THE_NEWER_TABLE[] = {
+  Newer<NXSchema_OCC_OCCBaseOccurrence, 111>("NXSchema_OCC_OCCBaseOccurrence", Names::OCC_BaseOccurrence, 113,
+                                             "NX 1980"),
+  Newer<NXSchema_OCC_OCCBaseOccurrence, 111>("NXSchema_OCC_OCCBaseOccurrence", Names::OCC_BaseOccurrence, 114,
+                                             "NX 2406"),
+  Newer<NXSchema_OCC_OCCEntityOccurrence, 111>("NXSchema_OCC_OCCEntityOccurrence", Names::OCC_EntityOccurrence, 113,
+                                               "NX 1980"),
+  Newer<NXSchema_OCC_OCCEntityOccurrence, 111>("NXSchema_OCC_OCCEntityOccurrence", Names::OCC_EntityOccurrence, 114,
+                                               "NX 2406"),
+  Newer<NXSchema_OCC_OCCInstance, 111>("NXSchema_OCC_OCCInstance", Names::OCC_Instance, 113, "NX 1980"),
+  Newer<NXSchema_OCC_OCCInstance, 111>("NXSchema_OCC_OCCInstance", Names::OCC_Instance, 114, "NX 2406"),
+  Newer<NXSchema_OCC_OCCPart, 111>("NXSchema_OCC_OCCPart", Names::OCC_Part, 113, "NX 1980"),
+  Newer<NXSchema_OCC_OCCPart, 111>("NXSchema_OCC_OCCPart", Names::OCC_Part, 114, "NX 2406"),
+  Newer<NXSchema_OCC_OCCPartOccurrence, 111>("NXSchema_OCC_OCCPartOccurrence", Names::OCC_PartOccurrence, 113,
+                                             "NX 1980"),
+  Newer<NXSchema_OCC_OCCPartOccurrence, 114>("NXSchema_OCC_OCCPartOccurrence", Names::OCC_PartOccurrence, 114,
+                                             "NX 2406"),
   Newer<NXSchema_RMComplex_ATTDIS, 7>("NXSchema_RMComplex_ATTDIS", Names::RMComplex_ATTDIS, 9, "NX 1953"),
+  Newer<NXSchema_RMComplex_ATTDIS, 7>("NXSchema_RMComplex_ATTDIS", Names::RMComplex_ATTDIS, 13, "NX 2406"),
   Newer<NXSchema_RMComplex_CLRDEF, 7>("NXSchema_RMComplex_CLRDEF", Names::RMComplex_CLRDEF, 9, "NX 1953"),
   Newer<NXSchema_RM_RMComplexRecord, 46>("NXSchema_RM_RMComplexRecord", Names::RM_ComplexRecord, 47, "NX 1953"),
   Newer<NXSchema_RM_RMComplexRecordArea, 46>("NXSchema_RM_RMComplexRecordArea", Names::RM_ComplexRecordArea, 47,
