@@ -156,6 +156,7 @@ TEST(NXRM_DriverRegistryTest, NewerVersionsAreReadByTheHighestListedDriverOrThei
     EXPECT_STREQ(aListed->SchemaClass, aRow.SchemaClass);
     ASSERT_TRUE(aListed->AddDrivers);
     const int aHighest = std::max(aListed->Versions[0].Last, aListed->Versions[1].Last);
+    // The highest listed layout, or one of the version's own.
     EXPECT_TRUE(aRow.DriverVersion == aHighest || aRow.DriverVersion == aRow.Version) << aRow.DriverVersion;
     EXPECT_GT(aRow.Version, aHighest);
     EXPECT_STRNE("", aRow.Release);

@@ -864,6 +864,8 @@ bool Inspect_NXFieldPrinter::VisitEnter(NXSchema_RMComplex_MASSPR& o)
   Field("field49", o.field49);
   Field("field50", o.field50);
   Field("field51", o.field51);
+  Field("field52", o.field52);
+  Field("field53", o.field53);
   return true;
 }
 
