@@ -43,6 +43,13 @@ constexpr std::int32_t THE_FACET_LINK_AREA_TYPE = 67201697;
 //! The layer mask's words start at this element of the area's values.
 constexpr std::size_t THE_FIRST_LAYER_WORD = 17;
 
+constexpr const char* THE_SOURCE_FILE = "NX/src/NXModelG/NXModelG_ProductStructureVisitorWithConverter";
+//! The location that the message of an occurrence without instance carries.
+constexpr const char* THE_VISIT_FILE = "../NX/src/NXModelG/NXModelG_ProductStructureVisitorWithConverter";
+constexpr int THE_VISIT_LINE = 103;
+constexpr const char* THE_VISIT_FUNCTION = "void telva::internal::NXModelG_ProductStructureVisitorWithConverter::Visit("
+                                           "const telva::internal::NXSchema_OCC_OCCPartOccurrence*)";
+
 template <typename T>
 const T* firstOfClass(const NXBase_OMPartition* thePartition)
 {
@@ -180,7 +187,8 @@ NXModelG_ProductStructureVisitorWithConverter::NXModelG_ProductStructureVisitorW
 
 NXModelG_ProductStructureVisitorWithConverter::~NXModelG_ProductStructureVisitorWithConverter() = default;
 
-void NXModelG_ProductStructureVisitorWithConverter::LogLevel4(const char* theMessage, std::size_t theSize, int theLine,
+void NXModelG_ProductStructureVisitorWithConverter::LogLevel4(const char* theMessage, std::size_t theSize,
+                                                             const char* theFile, int theLine,
                                                              const char* theFunction) const
 {
   Base_Logger& aLogger = Base_Logger::GlobalInstance();
@@ -191,10 +199,12 @@ void NXModelG_ProductStructureVisitorWithConverter::LogLevel4(const char* theMes
   if (!myModelStack.empty() && myModelStack.back()) {
     aText += myModelStack.back()->Name().ToUTF8().c_str();
   }
-  aLogger.ForcedLog(4, Base_UTF16String(aText), __FILE__, theLine, theFunction);
+  aLogger.ForcedLog(4, Base_UTF16String(aText), theFile, theLine, theFunction);
 }
 
-#define NXMODELG_LOG4(theText) LogLevel4((theText).data(), (theText).size(), __LINE__, __func__)
+// Locations name the source relative to the project, never the path of the machine that built it.
+#define NXMODELG_LOG4(theText) \
+  LogLevel4((theText).data(), (theText).size(), THE_SOURCE_FILE, __LINE__, __func__)
 
 void NXModelG_ProductStructureVisitorWithConverter::Traverse(const NXBase_ModelSet& theModelSet)
 {
@@ -303,7 +313,9 @@ void NXModelG_ProductStructureVisitorWithConverter::Visit(const NXSchema_OCC_OCC
     }
   }
   if (!anInstance) {
-    NXMODELG_LOG4(NXBase_HiddenTexts::OccurrenceWithoutInstanceMessage);
+    LogLevel4(NXBase_HiddenTexts::OccurrenceWithoutInstanceMessage.data(),
+              NXBase_HiddenTexts::OccurrenceWithoutInstanceMessage.size(), THE_VISIT_FILE, THE_VISIT_LINE,
+              THE_VISIT_FUNCTION);
     return;
   }
   if (!myInstanceMaps.empty()) {
