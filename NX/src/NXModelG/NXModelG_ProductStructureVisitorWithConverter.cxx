@@ -25,7 +25,6 @@
 
 #include <telva/Base_Exception.hxx>
 #include <telva/Base_Logger.hxx>
-#include <telva/JT_Reader_Private.hxx>
 #include <telva/ModelData_Appearance.hxx>
 #include <telva/ModelData_Part.hxx>
 #include <telva/ModelData_Transformation.hxx>
@@ -449,29 +448,25 @@ TransferContext::ElementHandle NXModelG_ProductStructureVisitorWithConverter::Cr
                    std::move(aBodies), aModel, aColors, myContext->overrideSet)));
   }
 
+  // Every selected facet body is offered to the JT reader, with no bytes when the file has none for it: what
+  // the reader cannot read shows when the levels of detail are fed, not here.
   auto aSources = std::make_shared<NXModelG_ConvertedPolyBodyProvider::BodySourceList>();
+  aSources->reserve(aSelection.facetBodies.size());
   std::set<std::uint64_t> aLevels;
-  std::size_t anUnreadable = 0;
   for (const NXSchema_FacetJTJT_FacetJTBody* aFacet : aSelection.facetBodies) {
-    const std::vector<char>* aBytes =
-      aFacet->persistentId >= 0 ? aModel->FindTrailingRecord(static_cast<std::uint64_t>(aFacet->persistentId)) : nullptr;
-    // Data that the JT reader cannot read would only give empty levels of detail: the part offers none for it.
-    if (!aBytes || !JT_Reader_Private::Probe(aBytes->data(), aBytes->size())) {
-      ++anUnreadable;
-      continue;
-    }
     NXModelG_ConvertedPolyBodyProvider::BodySource aSource;
     aSource.facetBody = aFacet;
-    aSource.jtBytes = *aBytes;
+    const std::vector<char>* aBytes =
+      aFacet->persistentId >= 0 ? aModel->FindTrailingRecord(static_cast<std::uint64_t>(aFacet->persistentId)) : nullptr;
+    if (aBytes) {
+      aSource.jtBytes = *aBytes;
+    }
     aSources->push_back(std::move(aSource));
     for (const auto& aLevel : aFacet->levelsOfDetail) {
       if (const auto* aLod = dynamic_cast<const NXSchema_FacetJTJT_FacetJTBodyLOD*>(aLevel.get())) {
         aLevels.insert(aLod->levelIndex);
       }
     }
-  }
-  if (anUnreadable != 0) {
-    NXMODELG_LOG4(NXBase_HiddenTexts::FacetsNotReadMessage);
   }
   if (!aSources->empty()) {
     MakePolyProviders(anElement, aSources, aLevels, aColors);
