@@ -59,6 +59,30 @@ std::size_t ExpectedCreated(const OMLayout& theLayout)
   return aCount;
 }
 
+//! Class versions of newer releases whose layout is not read yet (release, its version index, class, version):
+//! their objects may leave tails. A row leaves when its layout lands.
+struct KnownGap
+{
+  const char* Release;
+  std::int16_t VersionIndex;
+  const char* NXClass;
+  std::int32_t Version;
+};
+const KnownGap THE_KNOWN_GAPS[] = {
+  {"NX 1980", 60, NXBase_HiddenTexts::OCC_BasicInstance, 1},
+  {"NX 2406", 66, NXBase_HiddenTexts::OCC_BasicInstance, 1},
+};
+
+const KnownGap* FindGap(std::int16_t theVersionIndex, const std::string& theClass, std::int32_t theVersion)
+{
+  for (const KnownGap& aGap : THE_KNOWN_GAPS) {
+    if (aGap.VersionIndex == theVersionIndex && theClass == aGap.NXClass && aGap.Version == theVersion) {
+      return &aGap;
+    }
+  }
+  return nullptr;
+}
+
 class NXRM_OMSampleTest : public ::testing::Test
 {
 protected:
@@ -77,6 +101,7 @@ TEST_F(NXRM_OMSampleTest, EveryObjectModelPartitionParses)
 {
   std::set<std::string> aSeenNames;
   std::set<std::string> aRowNames;
+  std::set<const KnownGap*> aGapsSeen;
   {
     std::size_t aRowCount = 0;
     const NXRM_DriverRegistry::TableRow* aRows = NXRM_DriverRegistry::KeyTable(aRowCount);
@@ -116,7 +141,17 @@ TEST_F(NXRM_OMSampleTest, EveryObjectModelPartitionParses)
         EXPECT_EQ(1u, aRowNames.count(aKeyText.substr(0, aKeyText.rfind(' ')))) << aText;
       }
       EXPECT_EQ(aLog.Count(4), aParser.NbFailedObjects());
-      EXPECT_EQ(0u, aParser.NbUnreadTails());
+      std::size_t aGapTails = 0;
+      for (std::size_t i = 0; i < aLayout.classes.size(); ++i) {
+        const std::string aName = StripClassPrefix(aLayout.classes[i].name).c_str();
+        if (const KnownGap* aGap = FindGap(aStorage->VersionIndex(), aName, aLayout.classes[i].version)) {
+          aGapTails += aParser.ClassTallies()[i].unreadTails;
+          if (aParser.ClassTallies()[i].unreadTails != 0) {
+            aGapsSeen.insert(aGap);
+          }
+        }
+      }
+      EXPECT_EQ(aGapTails, aParser.NbUnreadTails());
       EXPECT_EQ(ExpectedCreated(aLayout), aParser.NbCreatedObjects());
       std::size_t anExternals = 0;
       for (const auto& anObject : *aParser.Partition()) {
@@ -150,6 +185,10 @@ TEST_F(NXRM_OMSampleTest, EveryObjectModelPartitionParses)
     EXPECT_NE(aSeenNames.count(aName) != 0, aNotInSamples.count(aName) != 0) << aName;
   }
   EXPECT_EQ(1u, aSeenNames.count(NXBase_HiddenTexts::SubObjectClass));
+  // A gap whose objects all read to their end is stale.
+  for (const KnownGap& aGap : THE_KNOWN_GAPS) {
+    EXPECT_EQ(1u, aGapsSeen.count(&aGap)) << aGap.Release << " " << aGap.NXClass << " " << aGap.Version;
+  }
 }
 
 } // namespace

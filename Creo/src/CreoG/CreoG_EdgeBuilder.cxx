@@ -12,7 +12,6 @@
 #include <BRep_TVertex.hxx>
 #include <BRep_Tool.hxx>
 #include <BSplCLib.hxx>
-#include <Geom2dAPI_PointsToBSpline.hxx>
 #include <Standard_ConstructionError.hxx>
 #include <Standard_Failure.hxx>
 #include <TColStd_Array1OfReal.hxx>
@@ -29,7 +28,6 @@ namespace internal {
 namespace {
 
 const double THE_MIN_SQUARED_STEP = 0.001;
-const double THE_LINEAR_FIT_TOLERANCE = 1e-6;
 const double THE_NEW_TOLERANCE = 1e-7;
 const double THE_ADDED_PCURVE_TOLERANCE = 0.001;
 //! Farthest apart (mm) that the end of an edge and the start of the next are taken for one corner.
@@ -66,11 +64,8 @@ opencascade::handle<Geom2d_Curve> MakeCreoPCurve(const CreoSchema_Edge& theEdge,
   }
   opencascade::handle<Geom2d_Curve> aCurve;
   if (MinSquaredStep(aPoints) < THE_MIN_SQUARED_STEP) {
-    // Points too close for an interpolation with tangents: a polyline through them.
-    Geom2dAPI_PointsToBSpline aFit(aPoints.Array1(), 1, 1, GeomAbs_C2, THE_LINEAR_FIT_TOLERANCE);
-    if (aFit.IsDone()) {
-      aCurve = aFit.Curve();
-    }
+    // Points too close for an interpolation with tangents: the polyline through them.
+    aCurve = MakePolyline(aPoints.Array1());
   } else {
     aCurve = InterpolateSpline(aPoints);
   }
