@@ -8,10 +8,31 @@
 #include <CreoModelG_TransferModels.hxx>
 #include <CreoRM_Parser.hxx>
 
+#include <CreoBase_Texts.hxx>
+
+#include <telva/Base_Exception.hxx>
 #include <telva/Base_Helper.hxx>
+#include <telva/Base_Logger.hxx>
 
 namespace telva {
 namespace internal {
+
+namespace {
+
+void LogSkippedMember(const Base_UTF16String& thePath, const Base_Exception& theError)
+{
+  Base_Logger& aLogger = Base_Logger::GlobalInstance();
+  if (aLogger.CanAccept(4)) {
+    telva_string aText = CreoBase_Texts::SkippedMember;
+    aText += thePath.ToUTF8();
+    aText += CreoBase_Texts::DueTo;
+    aText += theError.What().ToUTF8();
+    aLogger.ForcedLog(4, Base_UTF16String(aText), CreoBase_Texts::ReaderLogFile, CreoBase_Texts::ReaderLogLine,
+                      CreoBase_Texts::ReaderLogFunction);
+  }
+}
+
+} // namespace
 
 CreoImpl_Reader::CreoImpl_Reader(std::shared_ptr<const CreoBase_ModelBuilder> theBuilder)
   : myBuilder(theBuilder ? std::move(theBuilder) : std::make_shared<const CreoBase_ModelBuilder>())
@@ -25,8 +46,10 @@ bool CreoImpl_Reader::ReadFile(const Base_UTF16String& thePath)
 {
   myModelSet.Clear();
   myFolders.clear();
+  myFailedKeys.clear();
   const bool aRead = ReadModelWithMembers(thePath, thePath, 0);
   myFolders.clear();
+  myFailedKeys.clear();
   return aRead;
 }
 
@@ -75,10 +98,16 @@ void CreoImpl_Reader::ReadAssemblyMembers(const CreoModelG_StructuredAssemblyMod
     // A file found under another key (bolt.prt2 for bolt.prt) is read once too: an assembly that finds
     // itself that way would otherwise recurse without end.
     const telva_string aKey = ModelKeyFromPath(aFile.KeyPath);
-    if (aKey.empty() || myModelSet.FindModel(aKey)) {
+    if (aKey.empty() || myModelSet.FindModel(aKey) || myFailedKeys.count(aKey) != 0) {
       continue;
     }
-    ReadModelWithMembers(aFile.Path, aFile.KeyPath, theDepth + 1);
+    // A member that cannot be read costs its own instances' content, not the assembly; it is tried once.
+    try {
+      ReadModelWithMembers(aFile.Path, aFile.KeyPath, theDepth + 1);
+    } catch (const Base_Exception& anError) {
+      myFailedKeys.insert(aKey);
+      LogSkippedMember(aFile.Path, anError);
+    }
   }
 }
 
