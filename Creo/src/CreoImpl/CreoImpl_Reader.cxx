@@ -2,17 +2,18 @@
 
 #include <CreoBase_Model.hxx>
 #include <CreoBase_ModelBuilder.hxx>
+#include <CreoBase_Texts.hxx>
 #include <CreoImpl_FileKeys.hxx>
 #include <CreoImpl_FolderListing.hxx>
 #include <CreoModelG_StructuredAssemblyModel.hxx>
 #include <CreoModelG_TransferModels.hxx>
 #include <CreoRM_Parser.hxx>
 
-#include <CreoBase_Texts.hxx>
-
 #include <telva/Base_Exception.hxx>
 #include <telva/Base_Helper.hxx>
 #include <telva/Base_Logger.hxx>
+
+#include <boost/filesystem/operations.hpp>
 
 namespace telva {
 namespace internal {
@@ -71,6 +72,9 @@ bool CreoImpl_Reader::ReadModelWithMembers(const Base_UTF16String& thePath, cons
     return false;
   }
   myModelSet.AddModel(aStructured);
+  boost::system::error_code anError;
+  const std::uintmax_t aSize = boost::filesystem::file_size(boost::filesystem::path(thePath.ToWString()), anError);
+  myModelSet.AddFileBytes(anError ? 0 : aSize);
   if (aModel->Kind() == 1) {
     if (auto anAssembly = std::dynamic_pointer_cast<const CreoModelG_StructuredAssemblyModel>(aStructured)) {
       ReadAssemblyMembers(*anAssembly, thePath, theDepth);
