@@ -246,6 +246,11 @@ TEST(CreoG_SampleGeometry, FacesOfEverySampleConvert)
       if (THE_ELEMENTARY.count(aTally.first) != 0) {
         EXPECT_LT(aTally.second.MaxGap, 1.0) << aName << " " << aTally.first;
       }
+      // Rational surfaces store their poles multiplied by the weights: read as they stand, the imported
+      // part's faces lie up to 5 mm off their neighbours; divided, within 0.004 mm.
+      if (aTally.first == "CreoSchema_NurbsSurface") {
+        EXPECT_LT(aTally.second.MaxGap, 0.01) << aName;
+      }
     }
     aConverted += aReport.Converted;
     for (const auto& aFailed : aReport.FailedFaces) {
