@@ -302,10 +302,11 @@ TEST(CreoImpl_Reader, AssemblyWithoutFolderSearchesTheWorkingFolder)
 TEST(Creo_Reader, PublicReaderReadsRealFiles)
 {
   Creo_Reader aReader;
+  EXPECT_TRUE(aReader.Parameters().ShapeHealing()) << "shapes are healed unless the caller turns it off";
   Creo_ReaderParameters aParameters;
-  aParameters.SetShapeHealing(true);
+  aParameters.SetShapeHealing(false);
   aReader.SetParameters(aParameters);
-  EXPECT_TRUE(aReader.Parameters().ShapeHealing());
+  EXPECT_FALSE(aReader.Parameters().ShapeHealing());
   EXPECT_NE(aReader.Parameters().Impl(), aParameters.Impl());
 
   const boost::filesystem::path aSample =

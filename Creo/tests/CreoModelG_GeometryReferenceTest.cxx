@@ -79,10 +79,8 @@ void AddPlaced(const ModelData_SceneGraphElement& theElement, const gp_Trsf& the
 Document ReadOurs(const boost::filesystem::path& thePath)
 {
   Document aDocument;
+  // The reader's defaults, as a user gets them (shapes healed).
   Creo_Reader aReader;
-  // Faces join their neighbours through shared edges, but only healing settles wire vertices and face
-  // orientation to what the checker asks of a valid solid.
-  aReader.Parameters().SetShapeHealing(true);
   ModelData_Model aModel;
   if (!aReader.ReadFile(Base_UTF16String(thePath.string())) || !aReader.Transfer(aModel) || aModel.Roots().empty()) {
     return aDocument;

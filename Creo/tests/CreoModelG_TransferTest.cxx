@@ -298,8 +298,8 @@ TEST(CreoModelG_Provider, HealedShapesKeepTheirFacesBound)
   const auto aPart = ChainPart("box.prt", 6);
   const auto aGenerator = std::make_shared<BoxGenerator>(*aPart);
   const auto aResult = std::make_shared<CreoModelG_SharedResultOfBRepProvider>();
-  Creo_ReaderParameters aParameters;
-  aParameters.SetShapeHealing(true);
+  const Creo_ReaderParameters aParameters;
+  ASSERT_TRUE(aParameters.ShapeHealing()) << "healing is the default";
   const auto aProvider = std::make_shared<CreoModelG_BRepRepresentationProvider>(
     aPart, nullptr, aParameters.Impl(), aResult, false, CreoModelG_FaceAppearanceList(), aGenerator);
   for (int aFeed = 0; aFeed < 2; ++aFeed) {

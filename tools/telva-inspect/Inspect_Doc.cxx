@@ -1,6 +1,7 @@
 // telva-inspect doc FILE: reads an NX or Creo file with its public reader, transfers it and prints the
 // document: the tree, one line per distinct part with its B-rep measured, the placed solids of the whole
-// tree, and a summary. Representations are fed here, so geometry is really converted; shape healing is on.
+// tree, and a summary. Representations are fed here, so geometry is really converted; shapes are healed
+// as the reader's defaults ask, unless --raw turns healing off.
 #include "Inspect_Command.hxx"
 
 #include <telva/Algo_ShapeMeasure.hxx>
@@ -59,7 +60,7 @@ std::unique_ptr<Base_Reader> ReaderFor(const std::string& thePath, bool theHeal)
   aFile.read(aHead, sizeof(aHead));
   const std::string aBytes(aHead, std::size_t(aFile.gcount()));
   const bool anIsNX = aBytes.compare(0, 8, "SPLMSSTR") == 0 || aBytes.compare(0, 4, "\xD0\xCF\x11\xE0") == 0;
-  // Shapes are healed, as a user who wants valid solids asks.
+  // Healing is the readers' default; --raw turns it off.
   if (anIsNX) {
     std::unique_ptr<NX_Reader> aReader(new NX_Reader());
     aReader->Parameters().SetShapeHealing(theHeal);

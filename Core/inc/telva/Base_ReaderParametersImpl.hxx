@@ -22,7 +22,7 @@ public:
   static void* operator new(std::size_t, void* thePlace) noexcept { return thePlace; }
   static void operator delete(void*, void*) noexcept {}
 
-  //! Whether shapes are healed (sewn and fixed) after conversion.
+  //! Whether shapes are healed (sewn and fixed) after conversion; on unless the caller turns it off.
   bool ShapeHealing() const { return myShapeHealing; }
   void SetShapeHealing(bool theValue) { myShapeHealing = theValue; }
 
@@ -38,7 +38,7 @@ public:
   }
 
 private:
-  bool myShapeHealing = false;
+  bool myShapeHealing = true;
   bool myDelayedConversion = true;
 };
 
