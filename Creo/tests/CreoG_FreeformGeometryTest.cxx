@@ -509,6 +509,22 @@ TEST(CreoG_SplineSurface, RefusesUnsupportedConditionsAndShortArrays)
     EXPECT_TRUE(MakeSplineSurface(aSurface, 1.0, anError).IsNull()) << aCase.Name;
     EXPECT_FALSE(anError.empty()) << aCase.Name;
   }
+
+  // A grid of more than a million points is refused before anything is read or solved.
+  CreoSchema_SplineSurface aHuge;
+  FillPolynomialGrid(aHuge, {0.0, 0.5, 2.0}, {-1.0, 0.0, 1.0, 1.5});
+  aHuge.tan_cond_u = 4;
+  aHuge.tan_cond_v = 4;
+  std::vector<double> aParams(1001);
+  for (std::size_t anIndex = 0; anIndex < aParams.size(); ++anIndex) {
+    aParams[anIndex] = double(anIndex);
+  }
+  SetValues(aHuge.u_params, aParams);
+  aParams.pop_back();
+  SetValues(aHuge.v_params, aParams);
+  std::string anError;
+  EXPECT_TRUE(MakeSplineSurface(aHuge, 1.0, anError).IsNull());
+  EXPECT_EQ(anError, "Spline surface grid has more points than a face converts");
 }
 
 TEST(CreoG_CylindricalSplineSurface, ThreadFollowsTheHelicoid)

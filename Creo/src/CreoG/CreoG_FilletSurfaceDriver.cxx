@@ -8,6 +8,7 @@
 
 #include <telva/Algo_MakeBSplineHelper.hxx>
 
+#include <GeomAdaptor_Curve.hxx>
 #include <GeomConvert.hxx>
 #include <Geom_Circle.hxx>
 #include <Precision.hxx>
@@ -24,14 +25,14 @@
 namespace telva {
 namespace internal {
 
-Handle(Geom_BSplineCurve) MakeFilletSection(const Handle(Geom_Curve)& theSupport,
-                                            const Handle(Geom_Curve)& theCentres,
-                                            const Handle(Geom_Curve)& theTangents,
-                                            double theT)
+namespace {
+
+//! The section circle through theSupport about theCentre, normal to theTangent.
+Handle(Geom_BSplineCurve) FilletSectionAt(const gp_Pnt& theSupport, const gp_Pnt& theCentre, const gp_Pnt& theTangent)
 {
-  const gp_Pnt aCentre = theCentres->Value(theT);
-  const gp_Pnt aSupport = theSupport->Value(theT);
-  const gp_Vec aTangent(theTangents->Value(theT).XYZ());
+  const gp_Pnt& aCentre = theCentre;
+  const gp_Pnt& aSupport = theSupport;
+  const gp_Vec aTangent(theTangent.XYZ());
   const gp_Vec aRadial(aCentre, aSupport);
   const double aRadius = aRadial.Magnitude();
   const double aTangentLength = aTangent.Magnitude();
@@ -47,6 +48,17 @@ Handle(Geom_BSplineCurve) MakeFilletSection(const Handle(Geom_Curve)& theSupport
   }
   const Handle(Geom_Circle) aCircle = new Geom_Circle(gp_Ax2(aCentre, gp_Dir(anAxis), gp_Dir(anX)), aRadius);
   return GeomConvert::CurveToBSplineCurve(aCircle, Convert_QuasiAngular);
+}
+
+} // namespace
+
+//==============================================================================
+Handle(Geom_BSplineCurve) MakeFilletSection(const Handle(Geom_Curve)& theSupport,
+                                            const Handle(Geom_Curve)& theCentres,
+                                            const Handle(Geom_Curve)& theTangents,
+                                            double theT)
+{
+  return FilletSectionAt(theSupport->Value(theT), theCentres->Value(theT), theTangents->Value(theT));
 }
 
 Handle(Geom_BSplineSurface) MakeFilletSurface(const std::vector<double>& theParams,
@@ -76,6 +88,8 @@ Handle(Geom_BSplineSurface) MakeFilletSurface(const std::vector<double>& thePara
   aVFlat.push_back(theParams.back());
   aVFlat.push_back(theParams.back());
 
+  // Adaptors evaluate through their span caches: a curve's own evaluation costs its knot count.
+  const GeomAdaptor_Curve aSupport(theSupport), aCentres(theCentres), aTangents(theTangents);
   Handle(Geom_BSplineCurve) aFirst;
   TColgp_Array2OfPnt aPoles;
   TColStd_Array2OfReal aWeights;
@@ -83,9 +97,10 @@ Handle(Geom_BSplineSurface) MakeFilletSurface(const std::vector<double>& thePara
     const double aBefore = anIndex == 0 ? 0.0 : theParams[anIndex] - theParams[anIndex - 1];
     const double anAfter = anIndex + 1 == aNb ? 0.0 : theParams[anIndex + 1] - theParams[anIndex];
     const double aThird = 1.0 / 3.0;
+    const double aTs[2] = {theParams[anIndex] - aBefore * aThird, theParams[anIndex] + anAfter * aThird};
     const Handle(Geom_BSplineCurve) aSections[2] = {
-      MakeFilletSection(theSupport, theCentres, theTangents, theParams[anIndex] - aBefore * aThird),
-      MakeFilletSection(theSupport, theCentres, theTangents, theParams[anIndex] + anAfter * aThird)};
+      FilletSectionAt(aSupport.Value(aTs[0]), aCentres.Value(aTs[0]), aTangents.Value(aTs[0])),
+      FilletSectionAt(aSupport.Value(aTs[1]), aCentres.Value(aTs[1]), aTangents.Value(aTs[1]))};
     for (int aSide = 0; aSide < 2; ++aSide) {
       const Handle(Geom_BSplineCurve)& aSection = aSections[aSide];
       if (aSection.IsNull()) {

@@ -13,6 +13,8 @@ namespace internal {
 namespace {
 
 const int THE_NO_TANGENTS = 4;
+//! Most grid points a spline surface may hold: far beyond real surfaces, it bounds the solve.
+const std::size_t THE_MAX_GRID_POINTS = 1000000;
 
 gp_XYZ Row(const CreoSchema_DoubleArray2D& theArray, std::size_t theRow, const gp_XYZ& theCoefs)
 {
@@ -102,6 +104,10 @@ Handle(Geom_BSplineSurface) MakeSplineSurface(const CreoSchema_SplineSurface& th
       theError = "Unsupported spline surface tangent condition";
       return Handle(Geom_BSplineSurface)();
     }
+  }
+  if (!theSurface.v_params.empty() && theSurface.u_params.size() > THE_MAX_GRID_POINTS / theSurface.v_params.size()) {
+    theError = "Spline surface grid has more points than a face converts";
+    return Handle(Geom_BSplineSurface)();
   }
   CreoG_SplineSurfaceGrid aGrid;
   if (!ReadSplineSurfaceGrid(theSurface, gp_XYZ(theCoef, theCoef, theCoef), false, aGrid, theError)) {
