@@ -217,7 +217,13 @@ int Run(const std::vector<std::string>& theArgs, std::ostream& theOut)
     }
     const Algo_ShapeMeasure aMeasure = Algo_ShapeMeasure::Of(aCompound);
     aBRepParts += aHasShapes ? 1 : 0;
-    aPolyParts += aPart.PolyRepresentations().empty() ? 0 : 1;
+    // Like brep-parts, a part counts by what its levels of detail hold, not by their providers: facet data
+    // that the JT reader cannot read gives levels without shapes.
+    bool aHasFacets = false;
+    for (const ModelData_PolyRepresentation& aLevel : aPart.PolyRepresentations()) {
+      aHasFacets = aHasFacets || aLevel.Get().Size() != 0;
+    }
+    aPolyParts += aHasFacets ? 1 : 0;
     aFaces += aMeasure.Faces;
     theOut << "part \"" << aPart.Name().ToUTF8() << "\" brep=" << (aHasShapes ? "yes" : "no")
            << " lods=" << aPart.PolyRepresentations().size() << " solids=" << aMeasure.Solids
