@@ -28,10 +28,12 @@ TEST(NXRM_DriverRegistryTest, KeyTableHoldsEveryClassAndVersion)
 {
   std::size_t aRows = 0;
   const NXRM_DriverRegistry::TableRow* aTable = NXRM_DriverRegistry::KeyTable(aRows);
-  ASSERT_EQ(70u, aRows);
+  ASSERT_EQ(71u, aRows);
   EXPECT_STREQ("NXSchema_RMComplex_ATTDIS", aTable[0].SchemaClass);
   EXPECT_STREQ("NXSchema_OCC_OCCPart", aTable[34].SchemaClass);
   EXPECT_STREQ("NXSchema_Meta_VersionedObject", aTable[69].SchemaClass);
+  // One value class beyond the listed ones, which NX 2406 files carry.
+  EXPECT_STREQ("NXSchema_Meta_OptStringValue", aTable[70].SchemaClass);
   std::set<std::string> aKeys;
   std::size_t aDrivers = 0;
   for (std::size_t i = 0; i < aRows; ++i) {
@@ -42,8 +44,8 @@ TEST(NXRM_DriverRegistryTest, KeyTableHoldsEveryClassAndVersion)
       }
     }
   }
-  EXPECT_EQ(590u, aDrivers);
-  EXPECT_EQ(590u, aKeys.size());
+  EXPECT_EQ(591u, aDrivers);
+  EXPECT_EQ(591u, aKeys.size());
   // The part and occurrence classes skip versions 104 and 105.
   EXPECT_EQ(1u, aKeys.count("OCC_part 103"));
   EXPECT_EQ(0u, aKeys.count("OCC_part 104"));

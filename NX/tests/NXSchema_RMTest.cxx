@@ -6,6 +6,8 @@
 #include <NXBase_EntityVisitor.hxx>
 #include <NXBase_HiddenTexts.hxx>
 #include <NXRM_OMParser.hxx>
+#include <NXRM_DriverRegistry.hxx>
+#include <NXRM_OMLayout.hxx>
 #include <NXRM_ParserContext.hxx>
 #include <NXSchema_Meta_OptPointerValue.hxx>
 #include <NXSchema_SingleString.hxx>
@@ -20,10 +22,13 @@
 #include <NXSchema_RM_RMIntRecordArea.hxx>
 #include <NXSchema_RM_RMOneLinkRecordArea.hxx>
 #include <NXSchema_ReferenceWalk.hxx>
+#include <NXSchema_Vector.hxx>
 
 #include <telva/Base_LogCapture.hxx>
 
 #include <gtest/gtest.h>
+
+#include <boost/any.hpp>
 
 #include <functional>
 #include <memory>
@@ -372,6 +377,65 @@ private:
     return myAnswer;
   }
 };
+
+TEST(NXSchema_RMTest, PartAttributeReadsItsOptionalAttributeFromVersion14)
+{
+  OMLayout aLayout;
+  aLayout.flags = OMLayout::FlagCompact;
+  aLayout.objectCount = 4;
+  aLayout.classes.resize(1);
+  aLayout.IndexClasses();
+  NXBase_OMPartition aPartition(6);
+  const NXRM_ParserContext aContext(&aPartition, &GetDriverRegistry(), &aLayout, 1, &aLayout.classes[0]);
+  // No file seen carries the attribute, so its name never matches and the drivers read nothing for any name.
+  const NXSchema_OptAttTable::Row& aRow = NXSchema_ESBase_ESPartAttribute::Attribute();
+  EXPECT_STREQ(NXBase_HiddenTexts::ESPartAttribute_Attribute, aRow.Name);
+  for (const char* aKey : {"ES_part_attribute 13", "ES_part_attribute 17"}) {
+    const std::vector<std::uint8_t> aBytes{0xFF};
+    Base_ByteView aView(aBytes.data(), aBytes.size());
+    boost::any aValue;
+    GetDriverRegistry().Find(aKey)->ParseOptAttValue(aView, aValue, aRow.Name, aContext);
+    EXPECT_TRUE(aValue.empty()) << aKey;
+    EXPECT_EQ(1u, aView.Size()) << aKey;
+  }
+  // Under a name, the row answers versions 14 to 17: one reference, or an optional vector of references.
+  NXSchema_OptAttTable::Row aNamed = aRow;
+  aNamed.Name = "m_fixtureReferences";
+  struct Case
+  {
+    int version;
+    bool array;
+    std::vector<std::uint8_t> bytes;
+    int references; //!< -1: nothing read
+  };
+  const Case THE_CASES[] = {
+    {13, false, {0xFF}, -1},
+    {13, true, {0x00}, -1},
+    {14, false, {0xFF}, 1},
+    {17, false, {0xFF}, 1},
+    {18, false, {0xFF}, -1},
+    {14, true, {0x00}, 0},
+    {17, true, {0x01, 0x03, 0xFF, 0xFE}, 2}, // present, count 2 (packed), two absent references
+    {17, true, {0x02, 0x03}, 0},             // a presence byte other than 1 reads nothing more
+  };
+  for (const Case& aCase : THE_CASES) {
+    SCOPED_TRACE(std::to_string(aCase.version) + (aCase.array ? " array" : ""));
+    Base_ByteView aView(aCase.bytes.data(), aCase.bytes.size());
+    boost::any aValue;
+    NXSchema_OptAttTable::Read(&aNamed, 1, aCase.array, aCase.version, aView, aValue, aNamed.Name, aContext);
+    if (aCase.references < 0) {
+      EXPECT_TRUE(aValue.empty());
+      EXPECT_EQ(aCase.bytes.size(), aView.Size());
+    } else if (aCase.array) {
+      const auto& aReferences = boost::any_cast<const NXSchema_Vector<NXSchema_BaseEntity*>&>(aValue);
+      EXPECT_EQ(static_cast<std::size_t>(aCase.references), aReferences.size());
+      EXPECT_EQ(aCase.bytes[0] == 0x02 ? 1u : 0u, aView.Size());
+    } else {
+      EXPECT_EQ(nullptr, boost::any_cast<NXSchema_BaseEntity*>(aValue));
+      EXPECT_EQ(0u, aView.Size());
+    }
+  }
+}
 
 TEST(NXSchema_RMTest, WalksOfAreasAndRecords)
 {

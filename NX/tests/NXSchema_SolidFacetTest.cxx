@@ -11,7 +11,9 @@
 #include <NXRM_Storage.hxx>
 #include <NXSchema_FacetJTJT_FacetJTBody.hxx>
 #include <NXSchema_FacetJTJT_FacetJTBodyLOD.hxx>
+#include <NXSchema_Meta_OptStringValue.hxx>
 #include <NXSchema_Meta_Oset.hxx>
+#include <NXSchema_SingleString.hxx>
 #include <NXSchema_SO_SO.hxx>
 #include <NXSchema_SolidTopol_SolidBody.hxx>
 #include <NXSchema_SolidTopol_SolidEdge.hxx>
@@ -349,6 +351,79 @@ TEST(NXSchema_SolidFacetTest, EverySampleObjectOfTheseClassesIsReadToItsEnd)
   for (const KnownGap& aGap : THE_KNOWN_GAPS) {
     EXPECT_EQ(1u, aGapsSeen.count(&aGap)) << aGap.Release << " " << aGap.NXClass << " " << aGap.Version;
   }
+}
+
+TEST(NXSchema_SolidFacetTest, NX2406FacetBodiesAndTheirLevelsOfDetailReadToTheirEnd)
+{
+  const std::string aSamples = NXTest_SamplesDir();
+  if (aSamples.empty()) {
+    GTEST_SKIP() << "samples folder not found";
+  }
+  // NX 2406 stores facet bodies at FACET_body 41 and Facet::JT 14, read by the highest listed layouts, with a
+  // checksum in an optional string value: every body and level is created and read exactly to its end.
+  std::size_t aBodies = 0;
+  std::size_t aChecksums = 0;
+  for (boost::filesystem::directory_iterator anIt(aSamples + "/ug-designs-nx2406"), anEnd; anIt != anEnd; ++anIt) {
+    if (anIt->path().extension() != ".prt") {
+      continue;
+    }
+    SCOPED_TRACE(anIt->path().string());
+    const std::unique_ptr<NXRM_Storage> aStorage = OpenStorage(Base_UTF16String(anIt->path().string()));
+    ASSERT_TRUE(aStorage);
+    const std::unique_ptr<PartitionDirectory> aDirectory = ReadPartitionDirectory(*aStorage);
+    for (const auto& anEntry : aDirectory->partitionBytes) {
+      if (!IsOMPartitionType(aDirectory->TypeOf(anEntry.first))) {
+        continue;
+      }
+      Base_LogCapture aQuiet;
+      NXRM_OMParser aParser(0, aDirectory->TypeOf(anEntry.first));
+      Base_ByteView aView = anEntry.second;
+      aParser.Parse(aView);
+      const auto& aClasses = aParser.Layout()->classes;
+      std::size_t aLevels = 0;
+      for (std::size_t i = 0; i < aClasses.size(); ++i) {
+        const std::string aName = StripClassPrefix(aClasses[i].name).c_str();
+        if (aName == NXBase_HiddenTexts::FacetJT_Body) {
+          EXPECT_EQ(14u, aClasses[i].version);
+          const NXRM_OMParser::ClassTally& aTally = aParser.ClassTallies()[i];
+          EXPECT_EQ(aClasses[i].objectCounter, aTally.created);
+          EXPECT_EQ(0u, aTally.failed);
+          EXPECT_EQ(0u, aTally.unreadTails);
+        } else if (aName == NXBase_HiddenTexts::FacetJT_BodyLOD) {
+          aLevels += aClasses[i].objectCounter;
+        } else if (aName == NXBase_HiddenTexts::FACET_Body) {
+          EXPECT_EQ(41u, aClasses[i].version);
+        }
+      }
+      std::size_t aLevelsRead = 0;
+      for (const auto& anObject : *aParser.Partition()) {
+        const auto* aBody = dynamic_cast<const NXSchema_FacetJTJT_FacetJTBody*>(anObject.Object.get());
+        if (!aBody) {
+          continue;
+        }
+        ++aBodies;
+        // The levels number themselves in stored order.
+        for (std::size_t i = 0; i < aBody->levelsOfDetail.size(); ++i) {
+          const auto* aLevel = dynamic_cast<const NXSchema_FacetJTJT_FacetJTBodyLOD*>(aBody->levelsOfDetail[i].get());
+          ASSERT_TRUE(aLevel);
+          EXPECT_EQ(i, aLevel->levelIndex);
+          ++aLevelsRead;
+        }
+        const auto* aChecksum = dynamic_cast<const NXSchema_Meta_OptStringValue*>(aBody->optionalAttributes.get());
+        if (aChecksum) {
+          EXPECT_EQ(NXBase_HiddenTexts::FacetJTBody_StringAttribute, aChecksum->descriptor.name);
+          const auto* aText = dynamic_cast<const NXSchema_SingleString*>(aChecksum->value.get());
+          ASSERT_TRUE(aText);
+          EXPECT_EQ(32u, aText->value.size());
+          EXPECT_EQ(std::string::npos, std::string(aText->value.c_str()).find_first_not_of("0123456789abcdef"));
+          ++aChecksums;
+        }
+      }
+      EXPECT_EQ(aLevels, aLevelsRead);
+    }
+  }
+  EXPECT_EQ(17u, aBodies);
+  EXPECT_EQ(16u, aChecksums);
 }
 
 //! Counts the entries of each class.

@@ -37,6 +37,7 @@
 #include <NXSchema_Meta_OptDoubleValue.hxx>
 #include <NXSchema_Meta_OptDoubleValues.hxx>
 #include <NXSchema_Meta_OptIntValue.hxx>
+#include <NXSchema_Meta_OptStringValue.hxx>
 #include <NXSchema_Meta_OptPointerValue.hxx>
 #include <NXSchema_Meta_OptPointerValues.hxx>
 #include <NXSchema_Meta_OptShortValue.hxx>
@@ -449,6 +450,20 @@ bool Inspect_NXFieldPrinter::VisitEnter(NXSchema_Meta_OptIntValue& o)
 }
 
 void Inspect_NXFieldPrinter::VisitLeave(NXSchema_Meta_OptIntValue&)
+{
+  Close();
+}
+
+bool Inspect_NXFieldPrinter::VisitEnter(NXSchema_Meta_OptStringValue& o)
+{
+  if (!Open(o, NXBase_HiddenTexts::Meta_OptStringValue)) {
+    return false;
+  }
+  Field("value", o.value);
+  return true;
+}
+
+void Inspect_NXFieldPrinter::VisitLeave(NXSchema_Meta_OptStringValue&)
 {
   Close();
 }

@@ -64,6 +64,8 @@ public:
   void VisitLeave(NXSchema_Meta_OptShortValue& theObject) override;
   bool VisitEnter(NXSchema_Meta_OptIntValue& theObject) override;
   void VisitLeave(NXSchema_Meta_OptIntValue& theObject) override;
+  bool VisitEnter(NXSchema_Meta_OptStringValue& theObject) override;
+  void VisitLeave(NXSchema_Meta_OptStringValue& theObject) override;
   bool VisitEnter(NXSchema_Meta_OptDoubleValue& theObject) override;
   void VisitLeave(NXSchema_Meta_OptDoubleValue& theObject) override;
   bool VisitEnter(NXSchema_Meta_OptDoubleValues& theObject) override;

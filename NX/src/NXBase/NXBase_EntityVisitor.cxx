@@ -502,6 +502,13 @@ bool NXBase_EntityVisitor::VisitEnter(NXSchema_ExternalEntity&)
 
 void NXBase_EntityVisitor::VisitLeave(NXSchema_ExternalEntity&) {}
 
+bool NXBase_EntityVisitor::VisitEnter(NXSchema_Meta_OptStringValue&)
+{
+  return true;
+}
+
+void NXBase_EntityVisitor::VisitLeave(NXSchema_Meta_OptStringValue&) {}
+
 bool NXBase_EntityVisitor::VisitReference(NXSchema_BaseEntity&)
 {
   return true;

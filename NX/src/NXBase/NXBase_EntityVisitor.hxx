@@ -71,6 +71,7 @@ class NXSchema_Meta_OptIntValue;
 class NXSchema_Meta_OptPointerValue;
 class NXSchema_Meta_OptPointerValues;
 class NXSchema_Meta_OptShortValue;
+class NXSchema_Meta_OptStringValue;
 class NXSchema_Meta_Oset;
 class NXSchema_Meta_Set;
 class NXSchema_Meta_VersionedObject;
@@ -228,6 +229,8 @@ public:
   virtual void VisitLeave(NXSchema_Meta_VersionedObject& theObject);
   virtual bool VisitEnter(NXSchema_ExternalEntity& theObject);
   virtual void VisitLeave(NXSchema_ExternalEntity& theObject);
+  virtual bool VisitEnter(NXSchema_Meta_OptStringValue& theObject);
+  virtual void VisitLeave(NXSchema_Meta_OptStringValue& theObject);
 
   //! Asked before a walk follows a reference to an object it does not own; false passes the object over. A
   //! visitor that reports references itself, rather than walking into them, answers false.

@@ -140,6 +140,8 @@ struct NXBase_HiddenTexts
   static constexpr const char* Meta_OptPointerValue = "OM::OptPointerValue";
   static constexpr const char* Meta_OptPointerValues = "OM::OptPointerValues";
   static constexpr const char* Meta_OptShortValue = "OM::OptShortValue";
+  //! A value class that NX 2406 files carry beyond the listed ones.
+  static constexpr const char* Meta_OptStringValue = "OM::OptStringValue";
   static constexpr const char* Meta_Oset = "OM::Oset";
   static constexpr const char* Meta_Set = "OM::Set";
   static constexpr const char* Meta_VersionedObject = "OM::VersionedObject";
@@ -163,7 +165,8 @@ struct NXBase_HiddenTexts
   static constexpr const char* SolidFace_SubObjectAttribute = "";
   static constexpr const char* FACETBody_Attribute = "";
   static constexpr const char* FacetJTBody_IntAttribute = "";
-  static constexpr const char* FacetJTBody_StringAttribute = "";
+  static constexpr const char* FacetJTBody_StringAttribute = "m_checksum";
+  static constexpr const char* ESPartAttribute_Attribute = "";
 
   // Fixed messages.
   static constexpr const char* WrongPartitionTag = "Invalid tag of an object-model partition";

@@ -33,6 +33,7 @@
 #include <NXSchema_Meta_OptPointerValue.hxx>
 #include <NXSchema_Meta_OptPointerValues.hxx>
 #include <NXSchema_Meta_OptShortValue.hxx>
+#include <NXSchema_Meta_OptStringValue.hxx>
 #include <NXSchema_Meta_Oset.hxx>
 #include <NXSchema_Meta_Set.hxx>
 #include <NXSchema_Meta_VersionedObject.hxx>
@@ -195,6 +196,8 @@ constexpr TableRow THE_KEY_TABLE[] = {
   Row<NXSchema_Meta_Oset, 1, 1>("NXSchema_Meta_Oset", Names::Meta_Oset),
   Row<NXSchema_Meta_Set, 1, 1>("NXSchema_Meta_Set", Names::Meta_Set),
   Row<NXSchema_Meta_VersionedObject, 1, 1>("NXSchema_Meta_VersionedObject", Names::Meta_VersionedObject),
+  // Beyond the listed classes: the value class of the checksum that NX 2406 facet bodies carry.
+  Row<NXSchema_Meta_OptStringValue, 1, 1>("NXSchema_Meta_OptStringValue", Names::Meta_OptStringValue),
 };
 
 template <class T, int N>
@@ -263,6 +266,10 @@ constexpr NXRM_DriverRegistry::NewerRow THE_NEWER_TABLE[] = {
   Newer<NXSchema_RMComplex_MASSPR, 13>("NXSchema_RMComplex_MASSPR", Names::RMComplex_MASSPR, 13, "NX 2406"),
   Newer<NXSchema_RMComplex_BBOXVL, 7>("NXSchema_RMComplex_BBOXVL", Names::RMComplex_BBOXVL, 13, "NX 2406"),
   Newer<NXSchema_RMComplex_CLRDEF, 7>("NXSchema_RMComplex_CLRDEF", Names::RMComplex_CLRDEF, 13, "NX 2406"),
+  Newer<NXSchema_FACET_FACETBody, 40>("NXSchema_FACET_FACETBody", Names::FACET_Body, 41, "NX 2406"),
+  Newer<NXSchema_FacetJTJT_FacetJTBody, 13>("NXSchema_FacetJTJT_FacetJTBody", Names::FacetJT_Body, 14, "NX 2406"),
+  Newer<NXSchema_FacetJTJT_FacetJTBodyLOD, 13>("NXSchema_FacetJTJT_FacetJTBodyLOD", Names::FacetJT_BodyLOD, 14,
+                                               "NX 2406"),
 };
 
 } // namespace
