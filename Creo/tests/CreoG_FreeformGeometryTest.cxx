@@ -21,6 +21,8 @@
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt.hxx>
 
+#include "CreoTestSupport.hxx"
+
 #include <gtest/gtest.h>
 
 #include <boost/intrusive_ptr.hpp>
@@ -555,6 +557,67 @@ TEST(CreoG_CylindricalSplineSurface, ThreadFollowsTheHelicoid)
   EXPECT_FALSE(anError.empty());
   SetRows(aGrid->i_points, {{1.5, 0, 0}, {1.5, -19.9, 1.9}, {1.3, 0, 0.1}});
   EXPECT_TRUE(MakeCylindricalSplineSurface(aSurface, 1.0, aToModel, anError).IsNull());
+}
+
+TEST(CreoG_CylindricalSplineSurface, ResamplingIsBoundedByTheGrid)
+{
+  // An n x n grid of (radius, angle, height), the angle growing linearly by theTurns (radians) along u and
+  // along v, with its end tangents and no twist.
+  auto Surface = [](int theN, double theTurnsU, double theTurnsV) {
+    boost::intrusive_ptr<CreoSchema_SplineSurface> aGrid(new CreoSchema_SplineSurface());
+    std::vector<double> aParams;
+    for (int anI = 0; anI < theN; ++anI) {
+      aParams.push_back(double(anI) / (theN - 1));
+    }
+    Rows aPoints;
+    for (const double anU : aParams) {
+      for (const double aV : aParams) {
+        aPoints.push_back({2.0 + anU, theTurnsU * anU + theTurnsV * aV, aV});
+      }
+    }
+    aGrid->tan_cond_u = 3;
+    aGrid->tan_cond_v = 3;
+    SetValues(aGrid->u_params, aParams);
+    SetValues(aGrid->v_params, aParams);
+    SetRows(aGrid->i_points, aPoints);
+    SetRows(aGrid->end_u_tangts, Rows(2 * std::size_t(theN), {1.0, theTurnsU, 0.0}));
+    SetRows(aGrid->end_v_tangts, Rows(2 * std::size_t(theN), {0.0, theTurnsV, 1.0}));
+    SetRows(aGrid->end_uv_deriv, Rows(4, {0.0, 0.0, 0.0}));
+    CreoSchema_CylindricalSplineSurface aSurface;
+    aSurface.splsrf = aGrid;
+    return aSurface;
+  };
+  struct Case
+  {
+    const char* What;
+    int N;
+    double TurnsU, TurnsV;
+    bool Converts;
+  } aCases[] = {
+    {"four points, sixteen turns one way (3 x 513 samples)", 2, 0.0, 100.0, true},
+    {"four points, four turns both ways (129 x 129 samples)", 2, 25.0, 25.0, false},
+    {"60 x 60 points, almost a quarter turn between two both ways (473 x 473 samples)", 60, 59 * 0.49 * M_PI,
+     59 * 0.49 * M_PI, true},
+    {"64 x 64 points, almost a quarter turn between two both ways (505 x 505 samples)", 64, 63 * 0.49 * M_PI,
+     63 * 0.49 * M_PI, false},
+  };
+  for (const Case& aCase : aCases) {
+    const CreoSchema_CylindricalSplineSurface aSurface = Surface(aCase.N, aCase.TurnsU, aCase.TurnsV);
+    std::string anError;
+    CreoTest::HeapWatch::Reset();
+    const Handle(Geom_BSplineSurface) aResult = MakeCylindricalSplineSurface(aSurface, 1.0, gp_Trsf(), anError);
+    EXPECT_EQ(aCase.Converts, !aResult.IsNull()) << aCase.What << ": " << anError;
+    // The largest face the budget lets through stays well inside a quarter of a gigabyte.
+    EXPECT_LT(CreoTest::HeapWatch::PeakGrowth(), std::size_t(128) << 20) << aCase.What;
+    if (aResult.IsNull()) {
+      EXPECT_EQ("Cylindrical spline surface turns too often", anError) << aCase.What;
+      continue;
+    }
+    const double anU = 0.37, aV = 0.81;
+    const double anAngle = aCase.TurnsU * anU + aCase.TurnsV * aV;
+    const gp_Pnt anExpected((2.0 + anU) * std::cos(anAngle), (2.0 + anU) * std::sin(anAngle), aV);
+    EXPECT_LT(aResult->Value(anU, aV).Distance(anExpected), 1e-3) << aCase.What;
+  }
 }
 
 namespace {

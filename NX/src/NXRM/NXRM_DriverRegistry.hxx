@@ -37,13 +37,14 @@ public:
 
   //! A class version of a newer NX release than the key table knows, read by the driver of the class's
   //! highest listed version: added only where the real files of that release show that driver reading every
-  //! object of the version exactly to its end.
+  //! object of the version exactly to its end. A version that driver does not read has a layout of its own,
+  //! derived from those files, and a driver of its own version.
   struct NewerRow
   {
     const char* SchemaClass;
     const char* NXName;
     int Version;
-    int DriverVersion; //!< the listed version whose driver reads it
+    int DriverVersion; //!< the listed version whose driver reads it, or Version for a layout of its own
     const char* Release; //!< the NX release whose files carry it
     std::unique_ptr<NXRM_BaseDriver> (*MakeDriver)();
   };
