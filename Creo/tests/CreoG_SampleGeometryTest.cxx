@@ -261,6 +261,8 @@ TEST(CreoG_SampleGeometry, FacesOfEverySampleConvert)
   }
   std::printf("faces=%zu converted=%zu\n", aFaces, aConverted);
   ASSERT_GT(aFaces, 0u);
-  // Freeform surfaces convert elsewhere; planes, cylinders, cones and tori must all convert.
+  // Planes, cylinders, cones and tori must all convert, and so does every face of the samples: a face
+  // that gives nothing leaves a hole in its solid.
   EXPECT_EQ(anElementaryFailed, 0u);
+  EXPECT_EQ(aConverted, aFaces);
 }

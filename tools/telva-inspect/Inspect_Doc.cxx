@@ -16,9 +16,12 @@
 #include <telva/NX_Reader.hxx>
 #include <telva/NX_ReaderParameters.hxx>
 
+#include <BRepBndLib.hxx>
 #include <BRep_Builder.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopoDS_Compound.hxx>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -71,12 +74,21 @@ std::unique_ptr<Base_Reader> ReaderFor(const std::string& thePath, bool theHeal)
   return std::unique_ptr<Base_Reader>(aReader.release());
 }
 
+//! One occurrence of a part: the part's index among the distinct parts and the placement in the world.
+struct Placement
+{
+  std::size_t Part;
+  gp_Trsf Trsf;
+};
+
+//! The document tree: its distinct parts in tree order and every placement of them.
 struct Walk
 {
-  std::vector<ModelData_Part> Parts; //!< distinct parts in tree order
+  std::vector<ModelData_Part> Parts;
+  std::vector<Placement> Placements;
+  std::unordered_map<const void*, std::size_t> PartIndex;
   std::unordered_set<const void*> Seen;
   std::size_t Assemblies = 0, Instances = 0;
-  Algo_ShapeMeasure World;
 
   void Visit(const ModelData_SceneGraphElement& theElement, const gp_Trsf& theTrsf, std::size_t theDepth)
   {
@@ -100,26 +112,43 @@ struct Walk
         break;
       }
       case ModelData_BaseObject::PartTypeId: {
-        const ModelData_Part aPart = ModelData_Part::Cast(theElement);
-        if (aFirst) {
-          Parts.push_back(aPart);
+        const auto anIndex = PartIndex.emplace(theElement.Impl(), Parts.size());
+        if (anIndex.second) {
+          Parts.push_back(ModelData_Part::Cast(theElement));
         }
-        const ModelData_BRepRepresentation aBRep = aPart.BRepRepresentation();
-        if (!aBRep.IsNull()) {
-          for (const TopoDS_Shape& aShape : aBRep.Get()) {
-            Algo_ShapeMeasure aPlaced;
-            aPlaced.Add(aShape, theTrsf);
-            World.Solids += aPlaced.Solids;
-            World.Volume += aPlaced.Volume;
-            if (aPlaced.Solids > 0) {
-              World.Box.Add(aPlaced.Box);
-            }
-          }
-        }
+        Placements.push_back(Placement{anIndex.first->second, theTrsf});
         break;
       }
       default:
         break;
+    }
+  }
+};
+
+//! What one placement of a part adds to the world: its solids, their volume and their box, in the part's
+//! own coordinates. Measured once per part; every placement only moves it.
+struct SolidFigures
+{
+  std::size_t Solids = 0;
+  double Volume = 0.0;
+  Bnd_Box Box;
+
+  void AddPlaced(const SolidFigures& thePart, const gp_Trsf& theTrsf)
+  {
+    Solids += thePart.Solids;
+    // A placement keeps the volume; a scaled one scales it by the cube of its factor.
+    Volume += thePart.Volume * std::pow(std::abs(theTrsf.ScaleFactor()), 3);
+    if (thePart.Box.IsVoid()) {
+      return;
+    }
+    // The corners of the moved box bound the moved solids: exact for placements that map axes onto
+    // axes, a few percent wide for others, and free of a second measure of the shapes.
+    double aMin[3], aMax[3];
+    thePart.Box.Get(aMin[0], aMin[1], aMin[2], aMax[0], aMax[1], aMax[2]);
+    for (int aCorner = 0; aCorner < 8; ++aCorner) {
+      gp_Pnt aPoint((aCorner & 1) ? aMax[0] : aMin[0], (aCorner & 2) ? aMax[1] : aMin[1],
+                    (aCorner & 4) ? aMax[2] : aMin[2]);
+      Box.Add(aPoint.Transformed(theTrsf));
     }
   }
 };
@@ -203,19 +232,40 @@ int Run(const std::vector<std::string>& theArgs, std::ostream& theOut)
     aWalk.Visit(aRoot, gp_Trsf(), 0);
   }
   std::size_t aBRepParts = 0, aPolyParts = 0, aFaces = 0;
-  for (const ModelData_Part& aPart : aWalk.Parts) {
+  std::vector<SolidFigures> aPartSolids(aWalk.Parts.size());
+  for (std::size_t aPartIndex = 0; aPartIndex < aWalk.Parts.size(); ++aPartIndex) {
+    const ModelData_Part& aPart = aWalk.Parts[aPartIndex];
     const ModelData_BRepRepresentation aBRep = aPart.BRepRepresentation();
-    TopoDS_Compound aCompound;
+    TopoDS_Compound aCompound, aWithSolids;
     BRep_Builder aBuilder;
     aBuilder.MakeCompound(aCompound);
-    bool aHasShapes = false;
+    aBuilder.MakeCompound(aWithSolids);
+    bool aHasShapes = false, aHasSheets = false;
     if (!aBRep.IsNull()) {
       for (const TopoDS_Shape& aShape : aBRep.Get()) {
         aBuilder.Add(aCompound, aShape);
         aHasShapes = true;
+        if (TopExp_Explorer(aShape, TopAbs_SOLID).More()) {
+          aBuilder.Add(aWithSolids, aShape);
+        } else {
+          aHasSheets = true;
+        }
       }
     }
     const Algo_ShapeMeasure aMeasure = Algo_ShapeMeasure::Of(aCompound);
+    SolidFigures& aSolids = aPartSolids[aPartIndex];
+    aSolids.Solids = aMeasure.Solids;
+    aSolids.Volume = aMeasure.Volume;
+    if (aMeasure.Solids > 0) {
+      // The world box holds the shapes that have solids; only a part that has sheets beside them
+      // needs a box of its own for them.
+      aSolids.Box = aMeasure.Box;
+      if (aHasSheets) {
+        aSolids.Box = Bnd_Box();
+        BRepBndLib::AddOptimal(aWithSolids, aSolids.Box, Standard_False, Standard_False);
+        aSolids.Box.SetGap(0.0);
+      }
+    }
     aBRepParts += aHasShapes ? 1 : 0;
     // Like brep-parts, a part counts by what its levels of detail hold, not by their providers: facet data
     // that the JT reader cannot read gives levels without shapes.
@@ -231,8 +281,12 @@ int Run(const std::vector<std::string>& theArgs, std::ostream& theOut)
            << " area=" << Number(aMeasure.Area) << " bbox=" << BoxText(aMeasure.Box)
            << " valid=" << (aHasShapes && Algo_ShapeMeasure::IsValid(aCompound) ? "yes" : "no") << "\n";
   }
-  theOut << "world: solids=" << aWalk.World.Solids << " volume=" << Number(aWalk.World.Volume)
-         << " bbox=" << BoxText(aWalk.World.Box) << "\n";
+  SolidFigures aWorld;
+  for (const Placement& aPlacement : aWalk.Placements) {
+    aWorld.AddPlaced(aPartSolids[aPlacement.Part], aPlacement.Trsf);
+  }
+  theOut << "world: solids=" << aWorld.Solids << " volume=" << Number(aWorld.Volume)
+         << " bbox=" << BoxText(aWorld.Box) << "\n";
   theOut << "summary: assemblies=" << aWalk.Assemblies << " instances=" << aWalk.Instances
          << " parts=" << aWalk.Parts.size() << " brep-parts=" << aBRepParts << " poly-parts=" << aPolyParts
          << " faces=" << aFaces << "\n";

@@ -1,4 +1,5 @@
-# Usage errors and unopenable files of every telva-inspect subcommand, and the creo-model counts: run as
+# Usage errors and unopenable files of every telva-inspect subcommand, the creo-model counts and doc's world
+# line: run as
 #   cmake -DTOOL=<telva-inspect> -DWORK=<scratch folder> -DSAMPLES=<sample folder> -P inspect-cli-test.cmake
 set(failures "")
 
@@ -55,6 +56,38 @@ if(EXISTS "${part}")
   endforeach()
 else()
   message(STATUS "the Creo sample files are absent: creo-model not checked")
+endif()
+
+# doc on two Creo 3 assemblies: the second places the first's parts and their mirrored copies, the copies
+# by mirroring placements. A placement moves a part's solids and keeps their volume, mirrored or not.
+function(world_line file out_var)
+  execute_process(COMMAND ${TOOL} doc ${file} OUTPUT_VARIABLE doc ERROR_QUIET)
+  string(REGEX MATCH "\nworld: solids=([0-9]+) volume=([-0-9.e+]+) bbox=[^\n]*\n" line "${doc}")
+  set(${out_var} "${CMAKE_MATCH_1};${CMAKE_MATCH_2}" PARENT_SCOPE)
+endfunction()
+set(one "${SAMPLES}/creo/skateboard-creo3/asm0006wheel.asm.5")
+set(pair "${SAMPLES}/creo/skateboard-creo3/asm0006wheel2.asm.3")
+if(EXISTS "${one}" AND EXISTS "${pair}")
+  world_line("${one}" one_world)
+  world_line("${pair}" pair_world)
+  list(GET one_world 0 one_solids)
+  list(GET one_world 1 one_volume)
+  list(GET pair_world 0 pair_solids)
+  list(GET pair_world 1 pair_volume)
+  # Whole cubic millimetres: cmake has no floating point.
+  string(REGEX REPLACE "\\..*" "" one_mm3 "${one_volume}")
+  string(REGEX REPLACE "\\..*" "" pair_mm3 "${pair_volume}")
+  if(NOT one_solids STREQUAL "3" OR NOT pair_solids STREQUAL "6" OR NOT one_mm3 MATCHES "^[0-9]+$"
+     OR NOT pair_mm3 MATCHES "^[0-9]+$")
+    set(failures "${failures}\ndoc world lines: '${one_world}' and '${pair_world}'")
+  else()
+    math(EXPR difference "${pair_mm3} - 2 * ${one_mm3}")
+    if(difference GREATER 2 OR difference LESS -2)
+      set(failures "${failures}\ndoc: the mirrored pair's volume ${pair_volume} is not twice ${one_volume}")
+    endif()
+  endif()
+else()
+  message(STATUS "the Creo sample files are absent: doc's world line not checked")
 endif()
 
 file(CHMOD "${WORK}/locked.prt" PERMISSIONS OWNER_READ OWNER_WRITE)
