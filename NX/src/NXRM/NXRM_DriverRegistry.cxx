@@ -212,10 +212,12 @@ constexpr NXRM_DriverRegistry::NewerRow Newer(const char* theSchemaClass, const 
 }
 
 // Versions of newer releases, each seen read exactly to its end in every object of that release's sample files
-// that holds it. A version whose holders no driver reads yet joins once it can be measured.
+// that holds it. A version whose holders no driver reads yet joins once it can be measured. A row whose driver
+// version is its own version reads a layout of its own.
 constexpr NXRM_DriverRegistry::NewerRow THE_NEWER_TABLE[] = {
   Newer<NXSchema_RMComplex_ATTDIS, 7>("NXSchema_RMComplex_ATTDIS", Names::RMComplex_ATTDIS, 9, "NX 1953"),
   Newer<NXSchema_RMComplex_CLRDEF, 7>("NXSchema_RMComplex_CLRDEF", Names::RMComplex_CLRDEF, 9, "NX 1953"),
+  Newer<NXSchema_LAYER_LAYERParameter, 2>("NXSchema_LAYER_LAYERParameter", Names::LAYER_Parameter, 2, "NX 1953"),
   Newer<NXSchema_RM_RMComplexRecord, 46>("NXSchema_RM_RMComplexRecord", Names::RM_ComplexRecord, 47, "NX 1953"),
   Newer<NXSchema_RM_RMComplexRecordArea, 46>("NXSchema_RM_RMComplexRecordArea", Names::RM_ComplexRecordArea, 47,
                                              "NX 1953"),
@@ -238,6 +240,12 @@ constexpr NXRM_DriverRegistry::NewerRow THE_NEWER_TABLE[] = {
   Newer<NXSchema_SolidTopol_SolidSubBody, 21>("NXSchema_SolidTopol_SolidSubBody", Names::Solid_SubBody, 23,
                                               "NX 1953"),
   Newer<NXSchema_SolidTopol_SolidTopol, 21>("NXSchema_SolidTopol_SolidTopol", Names::Solid_Topol, 23, "NX 1953"),
+  Newer<NXSchema_SolidTopol_SolidBody, 21>("NXSchema_SolidTopol_SolidBody", Names::Solid_Body, 25, "NX 2406"),
+  Newer<NXSchema_SolidTopol_SolidEdge, 21>("NXSchema_SolidTopol_SolidEdge", Names::Solid_Edge, 25, "NX 2406"),
+  Newer<NXSchema_SolidTopol_SolidFace, 21>("NXSchema_SolidTopol_SolidFace", Names::Solid_Face, 25, "NX 2406"),
+  Newer<NXSchema_SolidTopol_SolidSubBody, 21>("NXSchema_SolidTopol_SolidSubBody", Names::Solid_SubBody, 25,
+                                              "NX 2406"),
+  Newer<NXSchema_SolidTopol_SolidTopol, 25>("NXSchema_SolidTopol_SolidTopol", Names::Solid_Topol, 25, "NX 2406"),
 };
 
 } // namespace

@@ -36,14 +36,14 @@ public:
   };
 
   //! A class version of a newer NX release than the key table knows, read by the driver of the class's
-  //! highest listed version: added only where the real files of that release show that driver reading every
-  //! object of the version exactly to its end.
+  //! highest listed version where the real files of that release show that driver reading every object of the
+  //! version exactly to its end, else by a driver of the version itself (a layout of its own).
   struct NewerRow
   {
     const char* SchemaClass;
     const char* NXName;
     int Version;
-    int DriverVersion; //!< the listed version whose driver reads it
+    int DriverVersion; //!< the listed version whose driver reads it, or Version for a layout of its own
     const char* Release; //!< the NX release whose files carry it
     std::unique_ptr<NXRM_BaseDriver> (*MakeDriver)();
   };
