@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* theData, std::size_t t
     ModelData_AppearanceRepository aRepository;
     // A failure inside Open CASCADE ends the body, not the process; the provider catches it per body.
     ParaModelXDEG_BRepRepresentationProvider::Feed(aModel, aBodies, Base_UTF16String(), Para_ReaderParameters(),
-                                                   nullptr, aStatus, aRepresentation, aRepository);
+                                                   nullptr, nullptr, aStatus, aRepresentation, aRepository);
   } else {
     NXModelG_ConvertedPolyBodyProvider aConverter(nullptr);
     NXModelG_ConvertedPolyBodyProvider::BodySource aSource{nullptr, std::vector<char>(aText.begin(), aText.end())};

@@ -2,14 +2,20 @@
 // request, the record of pastes and messages, and the bound on nested pastes.
 #include <telva/BaseGGeom_ParametricTransformer.hxx>
 #include <telva/Base_GDriverContext.hxx>
+#include <telva/Base_GeneratorHelper.hxx>
 #include <telva/Base_GeneratorV2.hxx>
 
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRep_Builder.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
 #include <Geom_Plane.hxx>
 #include <Standard_ConstructionError.hxx>
 #include <TCollection_AsciiString.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_HShape.hxx>
+#include <gp_Pln.hxx>
 #include <gp.hxx>
 
 #include <boost/make_shared.hpp>
@@ -155,4 +161,98 @@ TEST(Base_Generator, ParametricTransformMapsPCurves)
       aCurve->Value(aCurve->FirstParameter() + aParam * (aCurve->LastParameter() - aCurve->FirstParameter()));
     EXPECT_TRUE(aMapped.IsEqual(aTransformer.TransformPoint(aSource), 1e-9)) << aParam;
   }
+}
+
+namespace {
+
+//! An entity whose conversion is the shape it carries (nothing for a null one).
+class ShapeEntity : public Base_HandledObject
+{
+public:
+  explicit ShapeEntity(const TopoDS_Shape& theShape) : myShape(theShape) {}
+  TopoDS_Shape myShape;
+};
+
+class ShapeApplier : public Base_GDriverApplier<EntityPtr>
+{
+public:
+  void Apply(const EntityPtr& theEntity, opencascade::handle<Standard_Transient>& theResult,
+             Base_GDriverContext&) override
+  {
+    const TopoDS_Shape& aShape = static_cast<ShapeEntity*>(theEntity.get())->myShape;
+    if (!aShape.IsNull()) {
+      theResult = new TopoDS_HShape(aShape);
+    }
+  }
+};
+
+TopoDS_Shape square(double theX)
+{
+  return BRepBuilderAPI_MakeFace(gp_Pln(gp_Pnt(theX, 0, 0), gp::DZ()), 0.0, 1.0, 0.0, 1.0).Face();
+}
+
+} // namespace
+
+TEST(Base_Generator, ResultingShapeFollowsThePasteAndTheReshapeRecord)
+{
+  const std::shared_ptr<Base_GeneratorV2> aGenerator =
+    Base_GeneratorV2::Create(false, 1e-7, 1.0, nullptr, std::make_shared<Base_GeneratorContext>());
+  aGenerator->Impl().AddHandledObjectMapper(
+    boost::make_shared<ShapeApplier>(),
+    boost::make_shared<Base_ConstantMessageContextProviderV2<EntityPtr>>(TCollection_ExtendedString("part")));
+  Base_GDriverContext aContext(*aGenerator);
+  const TopoDS_Shape aKept = square(0), aSplit = square(2), aRemoved = square(4);
+  const boost::intrusive_ptr<ShapeEntity> aKeptEntity(new ShapeEntity(aKept)), aSplitEntity(new ShapeEntity(aSplit)),
+    aRemovedEntity(new ShapeEntity(aRemoved)), anEmpty(new ShapeEntity(TopoDS_Shape())),
+    aNeverPasted(new ShapeEntity(aKept));
+  for (const auto& anEntity : {aKeptEntity, aSplitEntity, aRemovedEntity, anEmpty}) {
+    opencascade::handle<Standard_Transient> aResult;
+    boost::intrusive_ptr<Base_Binder> aBinder;
+    aGenerator->Impl().Paste(anEntity, aResult, aBinder, aContext, true);
+  }
+  // A later paste of an entity does not replace what its first converted paste made.
+  aKeptEntity->myShape = square(6);
+  {
+    opencascade::handle<Standard_Transient> aResult;
+    boost::intrusive_ptr<Base_Binder> aBinder;
+    aGenerator->Impl().Paste(aKeptEntity, aResult, aBinder, aContext, true);
+  }
+
+  opencascade::handle<BRepTools_ReShape> aReShape = new BRepTools_ReShape();
+  BRep_Builder aBuilder;
+  TopoDS_Compound aPieces;
+  aBuilder.MakeCompound(aPieces);
+  aBuilder.Add(aPieces, square(8));
+  aBuilder.Add(aPieces, square(10));
+  aReShape->Replace(aSplit, aPieces);
+  aReShape->Remove(aRemoved);
+
+  struct Case
+  {
+    const char* Name;
+    const Base_HandledObject* Entity;
+    opencascade::handle<BRepTools_ReShape> ReShape;
+    TopoDS_Shape Expected;
+    bool Split;
+  };
+  const Case aCases[] = {
+    {"kept, no record", aKeptEntity.get(), nullptr, aKept, false},
+    {"kept, with a record", aKeptEntity.get(), aReShape, aKept, false},
+    {"split into a compound", aSplitEntity.get(), aReShape, aPieces, true},
+    {"removed", aRemovedEntity.get(), aReShape, TopoDS_Shape(), false},
+    {"produced nothing", anEmpty.get(), aReShape, TopoDS_Shape(), false},
+    {"never pasted", aNeverPasted.get(), aReShape, TopoDS_Shape(), false},
+    {"no entity", nullptr, aReShape, TopoDS_Shape(), false},
+  };
+  for (const Case& aCase : aCases) {
+    SCOPED_TRACE(aCase.Name);
+    bool anIsSplit = !aCase.Split;
+    const TopoDS_Shape aShape = Base_GeneratorHelper::ResultingShape(aCase.Entity, aGenerator, aCase.ReShape, anIsSplit);
+    EXPECT_TRUE(aShape.IsSame(aCase.Expected));
+    EXPECT_EQ(aShape.IsNull(), aCase.Expected.IsNull());
+    EXPECT_EQ(anIsSplit, aCase.Split);
+  }
+  bool anIsSplit = true;
+  EXPECT_TRUE(Base_GeneratorHelper::ResultingShape(aKeptEntity.get(), nullptr, aReShape, anIsSplit).IsNull());
+  EXPECT_FALSE(anIsSplit);
 }

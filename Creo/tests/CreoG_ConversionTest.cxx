@@ -19,6 +19,8 @@
 #include <telva/Base_GDriverContext.hxx>
 
 #include <Geom_Surface.hxx>
+#include <TColgp_Array1OfPnt.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
 #include <Standard_ConstructionError.hxx>
 #include <TCollection_AsciiString.hxx>
 
@@ -488,4 +490,99 @@ TEST(CreoG_Helpers, InterpolationRefusals)
   aThree(2) = gp_Pnt(3, 0, 0);
   aThree(3) = gp_Pnt(3, 1, 0);
   EXPECT_EQ(MinSquaredStep(aThree), 1.0);
+}
+
+TEST(CreoG_Helpers, PolylineThroughPoints)
+{
+  // Planar: every point at i / (n - 1), as interpolation places them; a repeated point is merged.
+  const std::vector<gp_Pnt2d> aPlanar = {gp_Pnt2d(0, 0), gp_Pnt2d(1e-3, 0), gp_Pnt2d(1e-3, 0), gp_Pnt2d(2, 1),
+                                         gp_Pnt2d(3, 1)};
+  TColgp_Array1OfPnt2d aPoints2d(1, Standard_Integer(aPlanar.size()));
+  for (std::size_t anIndex = 0; anIndex < aPlanar.size(); ++anIndex) {
+    aPoints2d.SetValue(Standard_Integer(anIndex) + 1, aPlanar[anIndex]);
+  }
+  const opencascade::handle<Geom2d_BSplineCurve> aCurve2d = MakePolyline(aPoints2d);
+  ASSERT_FALSE(aCurve2d.IsNull());
+  EXPECT_EQ(aCurve2d->Degree(), 1);
+  EXPECT_EQ(aCurve2d->NbPoles(), 4);
+  EXPECT_EQ(aCurve2d->FirstParameter(), 0.0);
+  EXPECT_EQ(aCurve2d->LastParameter(), 1.0);
+  for (const std::size_t anIndex : {0, 1, 3, 4}) {
+    EXPECT_LT(aCurve2d->Value(anIndex / 4.0).Distance(aPlanar[anIndex]), 1e-15) << anIndex;
+  }
+  // Between two points the curve is the segment joining them.
+  EXPECT_LT(aCurve2d->Value(0.875).Distance(gp_Pnt2d(2.5, 1)), 1e-12);
+
+  // In space: knots at the given parameters; a point that repeats the last kept one is merged, and
+  // a repeated last point replaces it so the curve ends at the last parameter.
+  const std::vector<gp_Pnt> aSpace = {gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(1, 2, 0),
+                                      gp_Pnt(1, 2, 1e-9)};
+  const std::vector<double> aParams = {-1.0, 0.0, 0.5, 2.0, 3.0};
+  TColgp_Array1OfPnt aPoints(1, 5);
+  TColStd_Array1OfReal aKnots(1, 5);
+  for (Standard_Integer anIndex = 1; anIndex <= 5; ++anIndex) {
+    aPoints.SetValue(anIndex, aSpace[std::size_t(anIndex - 1)]);
+    aKnots.SetValue(anIndex, aParams[std::size_t(anIndex - 1)]);
+  }
+  const opencascade::handle<Geom_BSplineCurve> aCurve = MakePolyline(aPoints, aKnots);
+  ASSERT_FALSE(aCurve.IsNull());
+  EXPECT_EQ(aCurve->Degree(), 1);
+  EXPECT_EQ(aCurve->NbPoles(), 3);
+  EXPECT_EQ(aCurve->FirstParameter(), -1.0);
+  EXPECT_EQ(aCurve->LastParameter(), 3.0);
+  EXPECT_LT(aCurve->Value(0.0).Distance(aSpace[1]), 1e-15);
+  EXPECT_LT(aCurve->Value(3.0).Distance(aSpace[4]), 1e-15);
+  EXPECT_LT(aCurve->Value(1.5).Distance(gp_Pnt(1, 1, 0.5e-9)), 1e-12);
+
+  // Built in linear time: a long edge of close points is no burden.
+  const Standard_Integer aLong = 200000;
+  TColgp_Array1OfPnt2d aMany(1, aLong);
+  for (Standard_Integer anIndex = 1; anIndex <= aLong; ++anIndex) {
+    aMany.SetValue(anIndex, gp_Pnt2d(std::cos(anIndex * 1e-5), std::sin(anIndex * 1e-5)));
+  }
+  const opencascade::handle<Geom2d_BSplineCurve> aManyCurve = MakePolyline(aMany);
+  ASSERT_FALSE(aManyCurve.IsNull());
+  EXPECT_EQ(aManyCurve->NbPoles(), aLong);
+  EXPECT_LT(aManyCurve->Value(0.5).Distance(aMany(aLong / 2)), 1e-5);
+}
+
+TEST(CreoG_Helpers, PolylineRefusals)
+{
+  auto aPlanar = [](std::initializer_list<gp_Pnt2d> thePoints) {
+    TColgp_Array1OfPnt2d anArray(1, Standard_Integer(thePoints.size()));
+    Standard_Integer anIndex = 1;
+    for (const gp_Pnt2d& aPoint : thePoints) {
+      anArray.SetValue(anIndex++, aPoint);
+    }
+    return MakePolyline(anArray);
+  };
+  EXPECT_TRUE(aPlanar({gp_Pnt2d(0, 0)}).IsNull());
+  EXPECT_TRUE(aPlanar({gp_Pnt2d(1, 1), gp_Pnt2d(1, 1), gp_Pnt2d(1, 1)}).IsNull());
+  EXPECT_TRUE(aPlanar({gp_Pnt2d(0, 0), gp_Pnt2d(NAN, 1)}).IsNull());
+
+  struct Case
+  {
+    const char* Name;
+    std::vector<gp_Pnt> Points;
+    std::vector<double> Params;
+  };
+  const Case aCases[] = {
+    {"counts differ", {gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0)}, {0.0, 1.0, 2.0}},
+    {"parameters repeat", {gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(2, 0, 0)}, {0.0, 1.0, 1.0}},
+    {"parameters fall", {gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0)}, {1.0, 0.0}},
+    {"parameter not a number", {gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0)}, {0.0, NAN}},
+    {"point not finite", {gp_Pnt(0, 0, 0), gp_Pnt(INFINITY, 0, 0)}, {0.0, 1.0}},
+    {"every point at one place", {gp_Pnt(1, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(1, 0, 0)}, {0.0, 1.0, 2.0}},
+  };
+  for (const Case& aCase : aCases) {
+    TColgp_Array1OfPnt aPoints(1, Standard_Integer(aCase.Points.size()));
+    TColStd_Array1OfReal aParams(1, Standard_Integer(aCase.Params.size()));
+    for (std::size_t anIndex = 0; anIndex < aCase.Points.size(); ++anIndex) {
+      aPoints.SetValue(Standard_Integer(anIndex) + 1, aCase.Points[anIndex]);
+    }
+    for (std::size_t anIndex = 0; anIndex < aCase.Params.size(); ++anIndex) {
+      aParams.SetValue(Standard_Integer(anIndex) + 1, aCase.Params[anIndex]);
+    }
+    EXPECT_NO_THROW(EXPECT_TRUE(MakePolyline(aPoints, aParams).IsNull()) << aCase.Name) << aCase.Name;
+  }
 }

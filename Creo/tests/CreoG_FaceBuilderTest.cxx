@@ -15,6 +15,7 @@
 #include <BRepGProp.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom_Curve.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS_Compound.hxx>
 #include <GProp_GProps.hxx>
@@ -356,13 +357,26 @@ TEST(CreoG_FaceBuilder, FaceFailsAloneOnBadEdges)
   const FacePtr aBare(new CreoSchema_Surface());
   EXPECT_TRUE(aPass.Convert(aBare).IsNull());
 
+  // An edge of more points than any real edge holds (a thousand) is refused before it is built.
+  const FacePtr aDense = MakePlaneFace(1);
+  const auto aDenseLoop = AddLoop(aDense, Square(0, 0, 1), 1);
+  const std::size_t aDenseRows = 200001;
+  aDenseLoop[0]->crv_pnt_arr.resize(boost::extents[aDenseRows][4]);
+  for (std::size_t aRow = 0; aRow < aDenseRows; ++aRow) {
+    aDenseLoop[0]->crv_pnt_arr[aRow][0] = aDenseLoop[0]->crv_pnt_arr[aRow][2] = double(aRow) / double(aDenseRows - 1);
+    aDenseLoop[0]->crv_pnt_arr[aRow][1] = aDenseLoop[0]->crv_pnt_arr[aRow][3] = 0.0;
+  }
+  EXPECT_TRUE(aPass.Convert(aDense).IsNull());
+
   const FacePtr aGood = MakePlaneFace(1);
   AddLoop(aGood, Square(5, 5, 1), 1);
   EXPECT_FALSE(aPass.Convert(aGood).IsNull());
 
   const auto& aMessages = aPass.Generator->Impl().Messages();
-  ASSERT_EQ(aMessages.size(), 3u);
+  ASSERT_EQ(aMessages.size(), 4u);
   EXPECT_EQ(TCollection_AsciiString(aMessages[2].Text), "Creo surface does not contain primitive surface");
+  EXPECT_NE(TCollection_AsciiString(aMessages[3].Text).Search("Edge has more points than a face converts"), -1)
+    << TCollection_AsciiString(aMessages[3].Text);
 }
 
 TEST(CreoG_FaceBuilder, SharedEdgeValidOnBothFaces)
@@ -456,5 +470,82 @@ TEST(CreoG_FaceBuilder, MicroEdgeKeepsTwoVertices)
     EXPECT_EQ(aVertices.Extent(), 5) << aLength;
     EXPECT_TRUE(BRepCheck_Analyzer(aShape).IsValid()) << aLength;
     EXPECT_NEAR(Area(aShape), 1.0, 1e-9) << aLength;
+  }
+}
+
+TEST(CreoG_FaceBuilder, DenseSharedEdgeStaysExactAndLinear)
+{
+  // A quarter circle of 20,001 points, as thread and gear edges hold a thousand: built first on a
+  // cylinder (its 3D curve follows the curve on the surface) and then added to a plane, whose pcurve
+  // meets it at the same parameters. Both faces are valid, the edge keeps the added pcurve's tolerance,
+  // and the work grows with the points (a quadratic fit or refit would not finish here).
+  const std::size_t aCount = 20001;
+  const FacePtr aPlane = MakePlaneFace(1);
+  const FacePtr aCylinder(new CreoSchema_Surface());
+  aCylinder->orient = 1;
+  boost::intrusive_ptr<CreoSchema_Cylinder> aSurface(new CreoSchema_Cylinder());
+  aSurface->radius = 1.0;
+  aSurface->local_sys.resize(boost::extents[4][3]);
+  for (int anAxis = 0; anAxis < 3; ++anAxis) {
+    aSurface->local_sys[anAxis][anAxis] = 1.0;
+  }
+  aCylinder->srf_prim_ptr = aSurface;
+
+  auto aLine = [](const FacePtr& theFace, gp_Pnt2d theFrom, gp_Pnt2d theTo, std::int32_t theDir) {
+    EdgePtr anEdge = MakeEdge(theFace.get(), theFrom, theTo, nullptr, theDir, 1);
+    KeptEdges().push_back(anEdge);
+    return anEdge;
+  };
+  EdgePtr anArc(new CreoSchema_Edge());
+  anArc->crv_hdr_geom_ptr[0] = aCylinder.get();
+  anArc->crv_hdr_geom_ptr[1] = aPlane.get();
+  anArc->crv_pnt_dir = {-1, -1};
+  anArc->crv_pnt_arr.resize(boost::extents[aCount][4]);
+  for (std::size_t aRow = 0; aRow < aCount; ++aRow) {
+    const double anAngle = M_PI / 2.0 * double(aRow) / double(aCount - 1);
+    anArc->crv_pnt_arr[aRow][0] = anAngle;
+    anArc->crv_pnt_arr[aRow][1] = 0.0;
+    anArc->crv_pnt_arr[aRow][2] = std::cos(anAngle);
+    anArc->crv_pnt_arr[aRow][3] = std::sin(anAngle);
+  }
+  KeptEdges().push_back(anArc);
+  const EdgePtr aPlaneUp = aLine(aPlane, gp_Pnt2d(0, 0), gp_Pnt2d(0, 1), 1);
+  const EdgePtr aPlaneIn = aLine(aPlane, gp_Pnt2d(1, 0), gp_Pnt2d(0, 0), 1);
+  const EdgePtr aCylUp = aLine(aCylinder, gp_Pnt2d(0, 0), gp_Pnt2d(0, 1), 1);
+  const EdgePtr aCylTop = aLine(aCylinder, gp_Pnt2d(M_PI / 2.0, 1), gp_Pnt2d(0, 1), -1);
+  const EdgePtr aCylDown = aLine(aCylinder, gp_Pnt2d(M_PI / 2.0, 1), gp_Pnt2d(M_PI / 2.0, 0), 1);
+  aPlaneUp->next_crv_hdr_ptr[0] = anArc.get();
+  anArc->next_crv_hdr_ptr[1] = aPlaneIn.get();
+  aPlaneIn->next_crv_hdr_ptr[0] = aPlaneUp.get();
+  aCylUp->next_crv_hdr_ptr[0] = aCylTop.get();
+  aCylTop->next_crv_hdr_ptr[0] = aCylDown.get();
+  aCylDown->next_crv_hdr_ptr[0] = anArc.get();
+  anArc->next_crv_hdr_ptr[0] = aCylUp.get();
+  for (const auto& aLoop : {std::make_pair(aPlane, aPlaneUp), std::make_pair(aCylinder, aCylUp)}) {
+    boost::intrusive_ptr<CreoSchema_Contour> aContour(new CreoSchema_Contour());
+    aContour->frst_cntr_crv_hdr_ptr = aLoop.second.get();
+    aContour->trv = 1;
+    aLoop.first->contours.push_back(aContour);
+  }
+
+  Pass aPass;
+  const TopoDS_Shape aCylinderFace = aPass.Convert(aCylinder);
+  const TopoDS_Shape aPlaneFace = aPass.Convert(aPlane);
+  ASSERT_FALSE(aCylinderFace.IsNull());
+  ASSERT_FALSE(aPlaneFace.IsNull());
+  EXPECT_TRUE(BRepCheck_Analyzer(aCylinderFace).IsValid());
+  EXPECT_TRUE(BRepCheck_Analyzer(aPlaneFace).IsValid());
+  EXPECT_NEAR(Area(aPlaneFace), M_PI / 4.0, 1e-6);
+
+  const TopoDS_Edge& aShared = aPass.EdgeContext().EdgeMap.at(anArc.get()).Edge;
+  EXPECT_TRUE(BRep_Tool::SameParameter(aShared));
+  EXPECT_LE(BRep_Tool::Tolerance(aShared), 0.001);
+  double aFirst = 0.0, aLast = 0.0;
+  const opencascade::handle<Geom_Curve> aCurve = BRep_Tool::Curve(aShared, aFirst, aLast);
+  ASSERT_FALSE(aCurve.IsNull());
+  for (const double aT : {0.0, 0.1234567, 0.5, 0.987654, 1.0}) {
+    const gp_Pnt aPoint = aCurve->Value(aFirst + (aLast - aFirst) * aT);
+    EXPECT_NEAR(std::hypot(aPoint.X(), aPoint.Y()), 1.0, 1e-7) << aT;
+    EXPECT_NEAR(aPoint.Z(), 0.0, 1e-9) << aT;
   }
 }

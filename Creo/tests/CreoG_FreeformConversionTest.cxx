@@ -252,13 +252,18 @@ TEST(CreoG_FreeformConversion, EntitiesThatDoNotConvertSayWhy)
        return aFillet;
      },
      "Failed to convert centers curve in FilletSurfaceDriver"},
-    {"NURBS surface with weights",
+    {"NURBS surface with a zero weight",
      [] {
        auto* aSurface = new CreoSchema_NurbsSurface();
-       aSurface->weights = {1.0, 1.0, 1.0, 1.0};
+       aSurface->u_degree = 1;
+       aSurface->v_degree = 1;
+       aSurface->u_params = {0.0, 0.0, 1.0, 1.0};
+       aSurface->v_params = {0.0, 0.0, 1.0, 1.0};
+       aSurface->c_pnts.resize(boost::extents[4][3]);
+       aSurface->weights = {1.0, 0.0, 1.0, 1.0};
        return aSurface;
      },
-     "Unsupported NURBS surface"},
+     "NURBS surface weight is not positive"},
     {"NURBS curve without control points", [] { return new CreoSchema_Nurbs(); }, nullptr},
   };
   for (const Case& aCase : aCases) {

@@ -21,6 +21,8 @@
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt.hxx>
 
+#include "CreoTestSupport.hxx"
+
 #include <gtest/gtest.h>
 
 #include <boost/intrusive_ptr.hpp>
@@ -280,8 +282,9 @@ TEST(CreoG_NurbsSurface, PolesComeFromUMajorRows)
     const char* Message;
   };
   const Case aCases[] = {
-    {"weights", [](CreoSchema_NurbsSurface& theS) { SetValues(theS.weights, std::vector<double>(16, 1.0)); },
-     "Unsupported NURBS surface"},
+    {"fewer weights than poles",
+     [](CreoSchema_NurbsSurface& theS) { SetValues(theS.weights, std::vector<double>(15, 1.0)); },
+     "NURBS surface has fewer weights than poles"},
     {"too few pole rows", [](CreoSchema_NurbsSurface& theS) { SetRows(theS.c_pnts, {{0, 0, 0}}); }, nullptr},
     {"knots shorter than the degree", [](CreoSchema_NurbsSurface& theS) { SetValues(theS.u_params, {0, 1}); },
      nullptr},
@@ -303,6 +306,72 @@ TEST(CreoG_NurbsSurface, PolesComeFromUMajorRows)
       EXPECT_FALSE(anError.empty()) << aCase.Name;
     }
   }
+
+  // All weights 1 is the same surface; a weight that is not positive and finite is refused before it
+  // divides a pole or reaches Open CASCADE.
+  for (const double aWeight : {1.0, 0.0, -0.5, theNaN, std::numeric_limits<double>::infinity()}) {
+    CreoSchema_NurbsSurface aWeighted;
+    aWeighted.u_degree = aSurface.u_degree;
+    aWeighted.v_degree = aSurface.v_degree;
+    aWeighted.u_params = aSurface.u_params;
+    aWeighted.v_params = aSurface.v_params;
+    SetRows(aWeighted.c_pnts, aRows);
+    std::vector<double> aWeights(16, 1.0);
+    aWeights[6] = aWeight;
+    SetValues(aWeighted.weights, aWeights);
+    Handle(Geom_BSplineSurface) aConverted;
+    EXPECT_NO_THROW(aConverted = MakeNurbsSurface(aWeighted, 10.0, anError)) << aWeight;
+    if (aWeight == 1.0) {
+      ASSERT_FALSE(aConverted.IsNull()) << anError;
+      EXPECT_LT(aConverted->Value(1.0, 2.5).Distance(aMiddle), 1e-9);
+    } else {
+      EXPECT_TRUE(aConverted.IsNull()) << aWeight;
+      EXPECT_EQ(anError, "NURBS surface weight is not positive") << aWeight;
+    }
+  }
+}
+
+TEST(CreoG_NurbsSurface, RationalQuarterCylinderIsExact)
+{
+  // Radius 2, height 3: a rational quadratic quarter circle in u times a line in v. The file stores each
+  // pole multiplied by its weight.
+  const double aW = std::sqrt(0.5);
+  const Rows aCircle = {{2, 0}, {2, 2}, {0, 2}};
+  const double aCircleWeights[] = {1.0, aW, 1.0};
+  CreoSchema_NurbsSurface aSurface;
+  aSurface.u_degree = 2;
+  aSurface.v_degree = 1;
+  SetValues(aSurface.u_params, {-1, -1, -1, 1, 1, 1});
+  SetValues(aSurface.v_params, {0, 0, 1, 1});
+  Rows aRows;
+  std::vector<double> aWeights;
+  for (int anI = 0; anI < 3; ++anI) {
+    for (const double aZ : {0.0, 3.0}) {
+      const double aWeight = aCircleWeights[anI];
+      aRows.push_back({aCircle[anI][0] * aWeight, aCircle[anI][1] * aWeight, aZ * aWeight});
+      aWeights.push_back(aWeight);
+    }
+  }
+  SetRows(aSurface.c_pnts, aRows);
+  SetValues(aSurface.weights, aWeights);
+  std::string anError;
+  const Handle(Geom_BSplineSurface) aResult = MakeNurbsSurface(aSurface, 25.4, anError);
+  ASSERT_FALSE(aResult.IsNull()) << anError;
+  EXPECT_TRUE(aResult->IsURational() || aResult->IsVRational());
+  double aPrevious = -1.0;
+  for (const double anU : {-1.0, -0.8, -0.26, 0.0, 0.41, 0.9, 1.0}) {
+    for (const double aV : {0.0, 0.35, 1.0}) {
+      const gp_Pnt aPoint = aResult->Value(anU, aV);
+      EXPECT_NEAR(std::hypot(aPoint.X(), aPoint.Y()), 2 * 25.4, 1e-9) << anU << "," << aV;
+      EXPECT_NEAR(aPoint.Z(), 3 * 25.4 * aV, 1e-9) << anU << "," << aV;
+    }
+    const double anAngle = std::atan2(aResult->Value(anU, 0.0).Y(), aResult->Value(anU, 0.0).X());
+    EXPECT_GT(anAngle, aPrevious) << anU;
+    aPrevious = anAngle;
+  }
+  // The middle of the knot range is the middle of the arc.
+  EXPECT_LT(aResult->Value(0.0, 1.0).Distance(gp_Pnt(2 * 25.4 * aW, 2 * 25.4 * aW, 3 * 25.4)), 1e-9);
+  EXPECT_LT(aResult->Value(1.0, 0.0).Distance(gp_Pnt(0, 2 * 25.4, 0)), 1e-9);
 }
 
 namespace {
@@ -371,6 +440,32 @@ TEST(CreoG_SplineSurface, PassesThroughItsGridAtCreoParameters)
       EXPECT_LT(aResult->Value(anU, aV).Distance(gp_Pnt(25.4 * anU, 25.4 * aV, 25.4 * (anU * aV + aV * aV))), 1e-9);
     }
   }
+
+  // Imported surfaces may ask for tangents at every end and store no tangent or twist at all: a direction
+  // without tangent rows is interpolated through its points alone, as if it asked for none.
+  const auto aMake = [&](int theTanU, int theTanV, bool theKeepTangents) {
+    CreoSchema_SplineSurface aSurface;
+    FillPolynomialGrid(aSurface, aU, aV);
+    aSurface.tan_cond_u = theTanU;
+    aSurface.tan_cond_v = theTanV;
+    if (!theKeepTangents) {
+      SetRows(aSurface.end_u_tangts, {});
+      SetRows(aSurface.end_v_tangts, {});
+      SetRows(aSurface.end_uv_deriv, {});
+    }
+    std::string anError;
+    Handle(Geom_BSplineSurface) aResult = MakeSplineSurface(aSurface, 25.4, anError);
+    EXPECT_FALSE(aResult.IsNull()) << theTanU << "," << theTanV << ": " << anError;
+    return aResult;
+  };
+  const Handle(Geom_BSplineSurface) aBare = aMake(3, 3, false);
+  const Handle(Geom_BSplineSurface) aWithout = aMake(4, 4, true);
+  ASSERT_FALSE(aBare.IsNull() || aWithout.IsNull());
+  for (const double anU : {0.0, 0.3, 1.1, 2.0}) {
+    for (const double aV : {-1.0, -0.4, 0.7, 1.5}) {
+      EXPECT_LT(aBare->Value(anU, aV).Distance(aWithout->Value(anU, aV)), 1e-12) << anU << "," << aV;
+    }
+  }
 }
 
 TEST(CreoG_SplineSurface, RefusesUnsupportedConditionsAndShortArrays)
@@ -383,10 +478,10 @@ TEST(CreoG_SplineSurface, RefusesUnsupportedConditionsAndShortArrays)
   const Case aCases[] = {
     {"u condition 2", [](CreoSchema_SplineSurface& theS) { theS.tan_cond_u = 2; }},
     {"v condition 0", [](CreoSchema_SplineSurface& theS) { theS.tan_cond_v = 0; }},
-    {"u tangents asked, none given",
+    {"u tangents for fewer v parameters",
      [](CreoSchema_SplineSurface& theS) {
        theS.tan_cond_u = 3;
-       SetRows(theS.end_u_tangts, {});
+       SetRows(theS.end_u_tangts, {{1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}});
      }},
     {"twists asked, none given",
      [](CreoSchema_SplineSurface& theS) {
@@ -462,6 +557,67 @@ TEST(CreoG_CylindricalSplineSurface, ThreadFollowsTheHelicoid)
   EXPECT_FALSE(anError.empty());
   SetRows(aGrid->i_points, {{1.5, 0, 0}, {1.5, -19.9, 1.9}, {1.3, 0, 0.1}});
   EXPECT_TRUE(MakeCylindricalSplineSurface(aSurface, 1.0, aToModel, anError).IsNull());
+}
+
+TEST(CreoG_CylindricalSplineSurface, ResamplingIsBoundedByTheGrid)
+{
+  // An n x n grid of (radius, angle, height), the angle growing linearly by theTurns (radians) along u and
+  // along v, with its end tangents and no twist.
+  auto Surface = [](int theN, double theTurnsU, double theTurnsV) {
+    boost::intrusive_ptr<CreoSchema_SplineSurface> aGrid(new CreoSchema_SplineSurface());
+    std::vector<double> aParams;
+    for (int anI = 0; anI < theN; ++anI) {
+      aParams.push_back(double(anI) / (theN - 1));
+    }
+    Rows aPoints;
+    for (const double anU : aParams) {
+      for (const double aV : aParams) {
+        aPoints.push_back({2.0 + anU, theTurnsU * anU + theTurnsV * aV, aV});
+      }
+    }
+    aGrid->tan_cond_u = 3;
+    aGrid->tan_cond_v = 3;
+    SetValues(aGrid->u_params, aParams);
+    SetValues(aGrid->v_params, aParams);
+    SetRows(aGrid->i_points, aPoints);
+    SetRows(aGrid->end_u_tangts, Rows(2 * std::size_t(theN), {1.0, theTurnsU, 0.0}));
+    SetRows(aGrid->end_v_tangts, Rows(2 * std::size_t(theN), {0.0, theTurnsV, 1.0}));
+    SetRows(aGrid->end_uv_deriv, Rows(4, {0.0, 0.0, 0.0}));
+    CreoSchema_CylindricalSplineSurface aSurface;
+    aSurface.splsrf = aGrid;
+    return aSurface;
+  };
+  struct Case
+  {
+    const char* What;
+    int N;
+    double TurnsU, TurnsV;
+    bool Converts;
+  } aCases[] = {
+    {"four points, sixteen turns one way (3 x 513 samples)", 2, 0.0, 100.0, true},
+    {"four points, four turns both ways (129 x 129 samples)", 2, 25.0, 25.0, false},
+    {"60 x 60 points, almost a quarter turn between two both ways (473 x 473 samples)", 60, 59 * 0.49 * M_PI,
+     59 * 0.49 * M_PI, true},
+    {"64 x 64 points, almost a quarter turn between two both ways (505 x 505 samples)", 64, 63 * 0.49 * M_PI,
+     63 * 0.49 * M_PI, false},
+  };
+  for (const Case& aCase : aCases) {
+    const CreoSchema_CylindricalSplineSurface aSurface = Surface(aCase.N, aCase.TurnsU, aCase.TurnsV);
+    std::string anError;
+    CreoTest::HeapWatch::Reset();
+    const Handle(Geom_BSplineSurface) aResult = MakeCylindricalSplineSurface(aSurface, 1.0, gp_Trsf(), anError);
+    EXPECT_EQ(aCase.Converts, !aResult.IsNull()) << aCase.What << ": " << anError;
+    // The largest face the budget lets through stays well inside a quarter of a gigabyte.
+    EXPECT_LT(CreoTest::HeapWatch::PeakGrowth(), std::size_t(128) << 20) << aCase.What;
+    if (aResult.IsNull()) {
+      EXPECT_EQ("Cylindrical spline surface turns too often", anError) << aCase.What;
+      continue;
+    }
+    const double anU = 0.37, aV = 0.81;
+    const double anAngle = aCase.TurnsU * anU + aCase.TurnsV * aV;
+    const gp_Pnt anExpected((2.0 + anU) * std::cos(anAngle), (2.0 + anU) * std::sin(anAngle), aV);
+    EXPECT_LT(aResult->Value(anU, aV).Distance(anExpected), 1e-3) << aCase.What;
+  }
 }
 
 namespace {

@@ -2,7 +2,7 @@
 // the share of faces that convert on every sample.
 #include <CreoBase_Model.hxx>
 #include <CreoBase_ModelBuilder.hxx>
-#include <CreoG_PassReport.hxx>
+#include <CreoModelG_PassReport.hxx>
 #include <CreoRM_Parser.hxx>
 
 #include <telva/Base_ProgressStatus.hxx>
@@ -139,7 +139,7 @@ TEST(CreoG_SampleGeometry, AreaMatchesStepExports)
     }
     const std::shared_ptr<CreoBase_Model> aModel = Parse(aPart.second);
     ASSERT_TRUE(aModel) << aPart.second;
-    const CreoG_PassReport aReport = CreoG_PassReport::OfModel(*aModel);
+    const CreoModelG_PassReport aReport = CreoModelG_PassReport::OfModel(*aModel);
     const double anExpected = StepArea(aStep);
     ASSERT_GT(anExpected, 0.0) << aStep;
     const double aRatio = aReport.Area / anExpected;
@@ -202,7 +202,7 @@ TEST(CreoG_SampleGeometry, NewerPartsMatchTheAssemblyExport)
   for (const Case& aCase : THE_CASES) {
     const std::shared_ptr<CreoBase_Model> aModel = Parse(aFolder / aCase.Part);
     ASSERT_TRUE(aModel) << aCase.Part;
-    const CreoG_PassReport aReport = CreoG_PassReport::OfModel(*aModel);
+    const CreoModelG_PassReport aReport = CreoModelG_PassReport::OfModel(*aModel);
     const TopoDS_Shape anAssembly = StepShape(aFolder / aCase.Assembly);
     ASSERT_FALSE(anAssembly.IsNull()) << aCase.Assembly;
     const std::size_t aFaces = FaceCount(aReport.SolidShape);
@@ -238,13 +238,18 @@ TEST(CreoG_SampleGeometry, FacesOfEverySampleConvert)
     if (!aModel) {
       continue;
     }
-    const CreoG_PassReport aReport = CreoG_PassReport::OfModel(*aModel);
+    const CreoModelG_PassReport aReport = CreoModelG_PassReport::OfModel(*aModel);
     aFaces += aReport.SolidFaces + aReport.SheetFaces;
     // Neighbouring faces agree on their common edges: a wrong parameter mapping of a surface class
     // would put its pcurves far from the edges its neighbours built (part sizes are tens of mm).
     for (const auto& aTally : aReport.Tallies) {
       if (THE_ELEMENTARY.count(aTally.first) != 0) {
         EXPECT_LT(aTally.second.MaxGap, 1.0) << aName << " " << aTally.first;
+      }
+      // Rational surfaces store their poles multiplied by the weights: read as they stand, the imported
+      // part's faces lie up to 5 mm off their neighbours; divided, within 0.004 mm.
+      if (aTally.first == "CreoSchema_NurbsSurface") {
+        EXPECT_LT(aTally.second.MaxGap, 0.01) << aName;
       }
     }
     aConverted += aReport.Converted;

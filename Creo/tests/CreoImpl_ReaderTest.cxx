@@ -3,15 +3,19 @@
 #include <CreoImpl_FileKeys.hxx>
 #include <CreoImpl_Reader.hxx>
 #include <CreoModelG_StructuredAssemblyModel.hxx>
+#include <CreoRD_InvalidSource.hxx>
+#include <CreoRD_SectionEntriesDecoder.hxx>
 #include <CreoRD_ValueEntry.hxx>
 #include <CreoRM_ParsedSections.hxx>
 
 #include "CreoTestSupport.hxx"
 
+#include <telva/Base_LogCapture.hxx>
 #include <telva/Creo_Reader.hxx>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <mutex>
@@ -79,6 +83,26 @@ Bytes CreoFile(const std::string& theWord, const std::vector<std::pair<int, std:
   aBuilder.Sections = {{"NeuAsmSld", aPayload, true, 9}};
   return aBuilder.Build();
 }
+
+//! Fails to build the models of the files it is told, as a format error of their entities would.
+class FailingBuilder : public MemberListBuilder
+{
+public:
+  explicit FailingBuilder(std::vector<telva_string> theFailing) : myFailing(std::move(theFailing)) {}
+
+  std::shared_ptr<CreoModelG_BaseStructuredModel> BuildStructuredModel(
+    const std::shared_ptr<CreoBase_Model>& theModel) const override
+  {
+    if (std::find(myFailing.begin(), myFailing.end(), theModel->Name()) != myFailing.end()) {
+      Built.push_back(theModel->Name());
+      ThrowInvalidSource(std::string("entities of ") + theModel->Name().c_str() + " are damaged");
+    }
+    return MemberListBuilder::BuildStructuredModel(theModel);
+  }
+
+private:
+  std::vector<telva_string> myFailing;
+};
 
 std::string Key(const char* thePath)
 {
@@ -167,6 +191,57 @@ TEST(CreoImpl_Reader, ReadsAnAssemblyWithItsMembersOnce)
   EXPECT_FALSE(aReader.ReadFile(Base_UTF16String((aDir.Path() / "drawing.prt").string())));
   EXPECT_TRUE(aReader.ModelSet().IsEmpty());
   EXPECT_FALSE(aReader.ReadFile(Base_UTF16String((aDir.Path() / "noextension").string())));
+}
+
+TEST(CreoImpl_Reader, MemberThatFailsIsSkippedWithAMessage)
+{
+  // top.asm holds bad.prt, sub.asm (which holds bad.prt too and good.prt) and good.prt.
+  CreoTest::TempDir aDir;
+  aDir.Write("top.asm", CreoFile("ASSEMBLY", {{2, "bad"}, {1, "sub"}, {2, "good"}}));
+  aDir.Write("sub.asm.3", CreoFile("ASSEMBLY", {{2, "bad"}, {2, "good"}}));
+  aDir.Write("bad.prt.1", CreoFile("PART"));
+  aDir.Write("good.prt.1", CreoFile("PART"));
+  const auto aBuilder = std::make_shared<FailingBuilder>(std::vector<telva_string>{"bad.prt"});
+  CreoImpl_Reader aReader(aBuilder);
+  Base_LogCapture aLog(4);
+  ASSERT_TRUE(aReader.ReadFile(Base_UTF16String((aDir.Path() / "top.asm").string())));
+  EXPECT_TRUE(aReader.ModelSet().FindModel("top.asm"));
+  EXPECT_TRUE(aReader.ModelSet().FindModel("sub.asm"));
+  EXPECT_TRUE(aReader.ModelSet().FindModel("good.prt"));
+  EXPECT_FALSE(aReader.ModelSet().FindModel("bad.prt"));
+  // Told once, with the file and the cause: the second member of that file does not read it again.
+  EXPECT_EQ(std::count(aBuilder->Built.begin(), aBuilder->Built.end(), "bad.prt"), 1);
+  ASSERT_EQ(1u, aLog.Records().size());
+  for (const Base_Logger::Record& aRecord : aLog.Records()) {
+    EXPECT_EQ(4, aRecord.Level);
+    const std::string aText = aRecord.Text.ToUTF8().c_str();
+    EXPECT_EQ(0u, aText.find("Skipped the Creo member file ")) << aText;
+    EXPECT_NE(std::string::npos, aText.find("bad.prt.1 due to: entities of bad.prt are damaged")) << aText;
+  }
+
+  // The file itself read alone: its error leaves ReadFile, and the reader holds nothing.
+  EXPECT_THROW(aReader.ReadFile(Base_UTF16String((aDir.Path() / "bad.prt.1").string())), CreoRD_InvalidSource);
+  EXPECT_TRUE(aReader.ModelSet().IsEmpty());
+}
+
+TEST(CreoImpl_Reader, EntitiesNestedAsDeepAsTheDecoderAcceptsAreBuilt)
+{
+  // A face of revolution whose curve is a surface of revolution whose curve is ... more levels than the
+  // decoder opens: the section keeps what it decoded, and the model build takes all of it.
+  Bytes aPayload = B({0xE0, 0x00}) + "VisibGeom" + '\0' + B({0x01});
+  aPayload += B({0xE0, 0x00}) + "srf_rev" + '\0' + B({0x01}) + B({0xE0, 0x01}) + "id" + '\0' + B({0x01});
+  for (std::size_t aLevel = 0; aLevel < THE_MAX_ENTITY_DEPTH + 8; ++aLevel) {
+    aPayload += B({0xE0, 0x00}) + "curve(srf_rev)" + '\0' + B({0x01});
+  }
+  CreoTest::FileBuilder aFile;
+  aFile.Sections = {{"VisibGeom", aPayload, true, 9}};
+  CreoTest::TempDir aDir;
+  const std::string aPath = aDir.Write("deep.prt", aFile.Build());
+  Base_LogCapture aLog(4);
+  CreoImpl_Reader aReader;
+  EXPECT_TRUE(aReader.ReadFile(Base_UTF16String(aPath)));
+  ASSERT_EQ(1u, aLog.Records().size());
+  EXPECT_NE(std::string::npos, aLog.Records()[0].Text.ToUTF8().find("Entities nested too deep"));
 }
 
 TEST(CreoImpl_Reader, TheFolderIsListedOncePerRead)

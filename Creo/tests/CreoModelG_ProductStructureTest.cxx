@@ -5,8 +5,13 @@
 #include <CreoModelG_InstancePath.hxx>
 #include <CreoModelG_ProductStructureGraph.hxx>
 
+#include "CreoTestSupport.hxx"
+
+#include <telva/Base_LogCapture.hxx>
+
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 
 using namespace creomodel;
@@ -205,4 +210,61 @@ TEST(CreoModelG_ProductStructure, LonePartsSelfMembersAndTheInstancePath)
   aPath.Pop();
   aPath.Pop(); // at the root already: stays
   EXPECT_EQ(0u, aPath.Depth());
+}
+
+TEST(CreoModelG_ProductStructure, TheWalkIsBoundedByWhatTheFilesHold)
+{
+  // Three small assemblies of 60 members each name 219,660 occurrences: the files' bytes decide how many
+  // are walked; the rest keep no node and so no colours.
+  auto anA = Assembly("a.asm"), aB = Assembly("b.asm"), aC = Assembly("c.asm");
+  for (int anId = 1; anId <= 60; ++anId) {
+    AddMember(*anA, anId, Member("B", 1));
+    AddMember(*aB, anId, Member("C", 1));
+    AddMember(*aC, anId, Member("P", 2));
+  }
+  const std::size_t anAll = 60 + 60 * 60 + 60 * 60 * 60;
+  const std::uint64_t aBytes[] = {0, 100000, 1000000000};
+  for (const std::uint64_t aFileBytes : aBytes) {
+    CreoImpl_ModelSet aSet;
+    for (const auto& aModel : {anA, aB, aC}) {
+      aSet.AddModel(aModel);
+    }
+    aSet.AddModel(Part("p.prt"));
+    aSet.AddFileBytes(aFileBytes);
+    const std::uint64_t aBudget = CreoModelG_ProductStructureGraph::WalkBudget(aFileBytes);
+    EXPECT_LE(aBudget, CreoModelG_ProductStructureGraph::THE_MAX_WALK_BUDGET);
+    EXPECT_GE(aBudget, std::min<std::uint64_t>(CreoModelG_ProductStructureGraph::THE_MAX_WALK_BUDGET,
+                                               CreoModelG_ProductStructureGraph::THE_MIN_WALK_BUDGET + aFileBytes));
+    Base_LogCapture aLog(4);
+    CreoTest::HeapWatch::Reset();
+    CreoModelG_ProductStructureGraph aGraph(aSet);
+    const CreoModelG_ProductStructureTable aTable = BuildProductStructureTable(aGraph);
+    // Uncoloured occurrences cost one unit each.
+    EXPECT_EQ(std::min<std::uint64_t>(aBudget, anAll), aGraph.Occurrences()) << aFileBytes;
+    EXPECT_EQ(aBudget < anAll, aGraph.IsOverBudget()) << aFileBytes;
+    EXPECT_EQ(aBudget < anAll ? 1u : 0u, aLog.Records().size()) << aFileBytes;
+    // An occurrence costs its node, not a container's empty blocks.
+    if (CreoTest::HeapWatch::Available()) {
+      EXPECT_LT(CreoTest::HeapWatch::PeakGrowth(), 64 * aGraph.Occurrences() + (1u << 20)) << aFileBytes;
+    }
+  }
+}
+
+TEST(CreoModelG_ProductStructure, ManyColoursOfOneMemberBuildInLinearTime)
+{
+  // 100,000 face colours of one member, each for another face: every colour is checked against those
+  // before it, which took seconds when each check went through the list.
+  Structure aStructure;
+  for (int aFace = 1; aFace <= 100000; ++aFace) {
+    AddColor(*aStructure.Root, ElementColor(aFace, {6, -1}, aFace % 2));
+  }
+  aStructure.Set.AddFileBytes(1000000000);
+  const auto aStart = std::chrono::steady_clock::now();
+  const CreoModelG_ProductStructureTable aTable = aStructure.Table();
+  const double aSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - aStart).count();
+  const CreoModelG_ColorContext::PairList* aPairs =
+    aTable.ElementColorsOf(aTable.PartContextOf(Node(aTable, {1}).ContextId));
+  ASSERT_TRUE(aPairs);
+  EXPECT_EQ(100000u, aPairs->size());
+  EXPECT_LT(aSeconds, 5.0);
 }

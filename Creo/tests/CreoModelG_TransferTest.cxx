@@ -68,12 +68,12 @@ struct Structure
 TEST(CreoModelG_Transfer, AssembliesInstancesAndSharedParts)
 {
   Structure aStructure;
-  // Instances carry the member's own name (dots and all), models their key less the extension; each
+  // Instances carry the member's own name (dots and all), models their key up to its first dot; each
   // member's origin is scaled by the unit of the assembly that holds it; the part is one element.
   EXPECT_EQ("model name=\"\" roots=1\n"
             "assembly #1 name=\"top\" children=3\n"
             "  instance #2 name=\"SUB.V2\" trsf=(1,0,0,25.4,0,1,0,0,0,0,1,0)\n"
-            "    assembly #3 name=\"sub.v2\" children=1\n"
+            "    assembly #3 name=\"sub\" children=1\n"
             "      instance #4 name=\"BOLT\" trsf=(1,0,0,2,0,1,0,0,0,0,1,0)\n"
             "        part #5 name=\"bolt\"\n"
             "          brep shapes=0 solids=0 shells=0 faces=0 volume=0 bbox=void appearances=0\n"
@@ -81,6 +81,16 @@ TEST(CreoModelG_Transfer, AssembliesInstancesAndSharedParts)
             "    part #5 name=\"bolt\" repeated\n"
             "  instance #7 name=\"GONE\" trsf=(1,0,0,101.6,0,1,0,0,0,0,1,0)\n",
             aStructure.Dump());
+}
+
+TEST(CreoModelG_Transfer, ModelNamesEndAtTheFirstDot)
+{
+  const std::pair<const char*, const char*> aCases[] = {
+    {"bolt.prt", "bolt"}, {"sub.v2.asm", "sub"}, {".prt", ""},
+    {"nodot", ""},        {"", ""},              {"\xE9t\xE9.prt", "\u00E9t\u00E9"}};
+  for (const auto& aCase : aCases) {
+    EXPECT_EQ(TCollection_ExtendedString(aCase.second, Standard_True), NameBeforeFirstDot(aCase.first)) << aCase.first;
+  }
 }
 
 TEST(CreoModelG_Transfer, MemberPlacements)

@@ -89,8 +89,6 @@ TEST(JT_ReaderTest, ForeignOrDamagedDataReadsAsNothingWithAnError)
     Base_LogCapture aLog;
     JT_Reader_Private aReader;
     EXPECT_FALSE(aReader.ReadFile(std::make_shared<TextFactory>(aBytes), Base_UTF16String()));
-    // The probe only looks at the signature: data in our form that is damaged further on passes it.
-    EXPECT_EQ(JT_Reader_Private::Probe(aBytes.data(), aBytes.size()), aBytes.rfind("TELVA-JT 1\n", 0) == 0);
     EXPECT_EQ(aLog.Count(4), 1u);
     ModelData_Model aModel;
     ModelData_Part aPart(Base_UTF16String("temp_part"));

@@ -320,17 +320,25 @@ TEST(NXImpl_Reader, EverySampleOpens)
   int aStatus = 0;
   std::istringstream aFiles(NXTest_Run("find '" + aSamples + "' -name '*.prt' | sort", aStatus));
   std::string aPath;
-  int aCount = 0;
+  std::set<std::string> aSets;
   while (std::getline(aFiles, aPath)) {
     NXImpl_Reader aReader;
     ASSERT_TRUE(aReader.ReadFile(Base_UTF16String(aPath))) << aPath;
     const NXBase_Model& aMain = *aReader.ModelSet().MainModel();
-    EXPECT_EQ(aMain.FormatNumber(), 1) << aPath;
+    // Format 2 is an inch part.
+    EXPECT_TRUE(aMain.FormatNumber() == 1 || aMain.FormatNumber() == 2) << aPath << " " << aMain.FormatNumber();
     EXPECT_TRUE(aMain.PartitionIdByType(1) && aMain.PartitionIdByType(6)) << aPath;
     EXPECT_TRUE(aMain.PartRecordsByType(6)) << aPath;
-    ++aCount;
+    aSets.insert(aPath.substr(0, aPath.find('/', aSamples.size() + 1)));
   }
-  EXPECT_EQ(aCount, 25);
+  // Every sample set gives at least one file.
+  std::istringstream aFolders(NXTest_Run("find '" + aSamples + "' -mindepth 1 -maxdepth 1 -type d | sort", aStatus));
+  std::set<std::string> aFolderSet;
+  for (std::string aFolder; std::getline(aFolders, aFolder);) {
+    aFolderSet.insert(aFolder);
+  }
+  EXPECT_FALSE(aFolderSet.empty());
+  EXPECT_EQ(aSets, aFolderSet);
 }
 
 TEST(NX_Reader, ParametersBelongToTheReader)

@@ -248,14 +248,43 @@ TEST(NXModelG_GeometryTest, ForeignOrDamagedPayloadsGiveNoGeometryWithoutFailing
   const_cast<std::vector<char>&>(
     static_cast<const NXBase_ParasolidPartition*>(aFile.Model->ParasolidPartitionById(aDamaged))->Bytes())[4] = 0x7f;
   aFile.AddBody(aDamaged, 2);
-  aFile.AddBody(aFile.AddParasolid("TELVA-PARA 1\nbody 3 sphere 0 0 0 1 1 1\nend\n"), 3);
+  auto* aGood = aFile.AddBody(aFile.AddParasolid("TELVA-PARA 1\nbody 3 sphere 0 0 0 1 1 1\nend\n"), 3);
+  // A facet body without a trailing record of its own: the JT reader is given no bytes.
+  aFile.AddFacetBody(aGood, {{0, {}}}, "")->persistentId = -1;
   Base_LogCapture aLog;
   const auto aParts = parts(transfer(NXModelG_MakeSet(aFile, {})));
   ASSERT_EQ(aParts.size(), 1u);
-  EXPECT_EQ(aLog.Count(4), 1u) << "the foreign JT data, seen when the part is made";
-  EXPECT_TRUE(aParts[0].PolyRepresentations().empty());
+  EXPECT_EQ(aLog.Count(4), 0u) << "nothing is read while the part is made";
+  // Both facet bodies are offered at level 0; neither gives facets, each with the JT reader's message.
+  ASSERT_EQ(aParts[0].PolyRepresentations().size(), 1u);
+  EXPECT_EQ(aParts[0].PolyRepresentations()[0].Get().Size(), 0u);
+  EXPECT_EQ(aLog.Count(4), 2u);
   EXPECT_EQ(solids(aParts[0]), 1u); // only the good body
-  EXPECT_EQ(aLog.Count(4), 3u) << "and, when fed, the foreign Parasolid and the damaged descriptor";
+  EXPECT_EQ(aLog.Count(4), 4u) << "and, when fed, the foreign Parasolid and the damaged descriptor";
+}
+
+TEST(NXModelG_GeometryTest, AnAssemblysOwnFacetBodiesComeWithItsOwnGeometry)
+{
+  NXModelG_TestFile aLeaf("leaf");
+  aLeaf.AddBody(aLeaf.AddParasolid("TELVA-PARA 1\nbody 1 box 0 0 0 1 1 1 100 200\nend\n"), 1);
+  NXModelG_TestFile anAsm("asm");
+  auto* aBody = anAsm.AddBody(anAsm.AddParasolid("TELVA-PARA 1\nbody 5 box 0 0 0 2 2 2 100 200\nend\n"), 5);
+  anAsm.AddFacetBody(aBody, {{0, {}}, {1, {}}},
+                     "TELVA-JT 1\nlod shape 3 1 0 0 0 2 0 0 0 2 0 0 1 2\nlod shape 3 1 0 0 0 2 0 0 0 2 0 0 1 2\nend\n");
+  anAsm.AddInstance(anAsm.AddExternal(anAsm.AddRecord("leaf.prt"), aLeaf.Part->persistentId), "leaf");
+  const ModelData_Model aDocument = transfer(NXModelG_MakeSet(anAsm, {&aLeaf}));
+  ASSERT_EQ(aDocument.NumberOfRoots(), 1u);
+  const ModelData_Assembly aRoot = ModelData_Assembly::Cast(aDocument.Roots().front());
+  ASSERT_FALSE(aRoot.IsNull());
+  // The assembly's own part comes first among its children, with both levels of its facet body.
+  ASSERT_EQ(aRoot.Children().size(), 2u);
+  const ModelData_Part anOwn = ModelData_Part::Cast(aRoot.Children().front());
+  ASSERT_FALSE(anOwn.IsNull());
+  ASSERT_EQ(anOwn.PolyRepresentations().size(), 2u);
+  for (const ModelData_PolyRepresentation& aLevel : anOwn.PolyRepresentations()) {
+    EXPECT_EQ(aLevel.Get().Size(), 1u);
+  }
+  EXPECT_EQ(solids(anOwn), 1u);
 }
 
 TEST(NXModelG_GeometryTest, ACancelledFeedKeepsNothingAndTheNextFeedsInFull)

@@ -39,7 +39,7 @@ std::size_t bodies(const ParaBase_Model& theModel)
 {
   std::size_t aCount = 0;
   for (const auto& anEntity : theModel.Entities()) {
-    aCount += anEntity->IsKind(STANDARD_TYPE(BODY)) ? 1 : 0;
+    aCount += dynamic_cast<const BODY*>(anEntity.get()) ? 1 : 0;
   }
   return aCount;
 }

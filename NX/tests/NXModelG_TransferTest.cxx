@@ -183,6 +183,21 @@ TEST(NXModelG_TransferTest, ProductStructure)
     EXPECT_EQ(aSummary.Instances.size(), aCase.Instances);
     EXPECT_EQ(aSummary.InstanceNames, aCase.Names);
     EXPECT_EQ(aLog.Count(4), aCase.Messages);
+    const std::vector<Base_Logger::Record> aRecords = aLog.Records();
+    for (const auto& aRecord : aRecords) {
+      // Locations are the project's, never the building machine's paths.
+      EXPECT_EQ(std::string(aRecord.File).find(':'), std::string::npos) << aRecord.File;
+      EXPECT_NE(std::string(aRecord.File).front(), '/') << aRecord.File;
+    }
+    if (aName == "occurrence without instance" && aRecords.size() == 1) {
+      const auto& aRecord = aRecords.front();
+      EXPECT_EQ(aRecord.Text.ToStdString(), std::string(NXBase_HiddenTexts::OccurrenceWithoutInstanceMessage) + "asm");
+      EXPECT_EQ(std::string(aRecord.File), "../NX/src/NXModelG/NXModelG_ProductStructureVisitorWithConverter");
+      EXPECT_EQ(aRecord.Line, 103);
+      EXPECT_EQ(std::string(aRecord.Function),
+                "void telva::internal::NXModelG_ProductStructureVisitorWithConverter::Visit("
+                "const telva::internal::NXSchema_OCC_OCCPartOccurrence*)");
+    }
   }
 }
 

@@ -135,7 +135,7 @@ TEST(NXRM_DriverRegistryTest, MissingSuperclassWarning)
 
 namespace {
 
-TEST(NXRM_DriverRegistryTest, NewerVersionsAreReadByTheHighestListedDriver)
+TEST(NXRM_DriverRegistryTest, NewerVersionsAreReadByTheHighestListedDriverOrTheirOwnLayout)
 {
   std::size_t aRows = 0;
   const NXRM_DriverRegistry::TableRow* aTable = NXRM_DriverRegistry::KeyTable(aRows);
@@ -156,9 +156,8 @@ TEST(NXRM_DriverRegistryTest, NewerVersionsAreReadByTheHighestListedDriver)
     EXPECT_STREQ(aListed->SchemaClass, aRow.SchemaClass);
     ASSERT_TRUE(aListed->AddDrivers);
     const int aHighest = std::max(aListed->Versions[0].Last, aListed->Versions[1].Last);
-    if (aRow.DriverVersion != aRow.Version) {
-      EXPECT_EQ(aHighest, aRow.DriverVersion);
-    }
+    // The highest listed layout, or one of the version's own.
+    EXPECT_TRUE(aRow.DriverVersion == aHighest || aRow.DriverVersion == aRow.Version) << aRow.DriverVersion;
     EXPECT_GT(aRow.Version, aHighest);
     EXPECT_STRNE("", aRow.Release);
     EXPECT_TRUE(aKeys.insert(MakeRegistryKey(aRow.NXName, aRow.Version).c_str()).second);

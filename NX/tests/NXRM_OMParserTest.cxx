@@ -240,23 +240,38 @@ TEST(NXRM_OMParserTest, ObjectRunsSkipEmptyAndEmbeddedClasses)
 
 TEST(NXRM_OMParserTest, AFailingObjectIsLoggedAndTheNextOneRead)
 {
-  NXRM_OMPartitionWriter aWriter = Fixture(10, 0x4 | 0x100, false);
-  // Object 1's reference list claims more items than its record holds.
-  NXRM_OMRecordWriter aBroken = aWriter.Record();
-  aBroken.Int32(12).Int16(0).Int16(0).Int16(0).Int16(0).Byte(0).Byte(1).Int32(50).Index(0);
-  aWriter.objects[1] = aBroken.Data();
-  Base_LogCapture aLog(4);
-  const auto aParser = Parse(aWriter.Write());
-  EXPECT_EQ(1u, aParser->NbFailedObjects());
-  const auto aRecords = aLog.Records();
-  ASSERT_EQ(1u, aRecords.size());
-  EXPECT_EQ(4, aRecords[0].Level);
-  EXPECT_EQ(0u, aRecords[0].Text.ToStdString().find("Object 1 could not be read: NX: count 50"));
-  EXPECT_EQ("NX/src/NXRM/NXRM_OMParser", aRecords[0].File);
-  EXPECT_EQ(543, aRecords[0].Line);
-  // What was read before the error stays; the next object is read.
-  EXPECT_EQ(12, dynamic_cast<const NXSchema_Meta_OldHashSet&>(*aParser->Partition()->Find(1)).setInt);
-  EXPECT_EQ(7, dynamic_cast<const NXSchema_Meta_VersionedObject&>(*aParser->Partition()->Find(3)).firstShort);
+  // A count beyond the record is a format error; a negative count raises the length error of the vector's
+  // growth. Either costs only its object: one damaged record must not end the read of an assembly.
+  struct Case
+  {
+    const char* name;
+    std::int32_t count;
+    const char* message;
+  };
+  const Case aCases[] = {
+    {"count beyond the record", 50, "Object 1 could not be read: NX: count 50"},
+    {"negative count", -1, "Object 1 could not be read: NX: negative count"},
+  };
+  for (const Case& aCase : aCases) {
+    SCOPED_TRACE(aCase.name);
+    NXRM_OMPartitionWriter aWriter = Fixture(10, 0x4 | 0x100, false);
+    NXRM_OMRecordWriter aBroken = aWriter.Record();
+    aBroken.Int32(12).Int16(0).Int16(0).Int16(0).Int16(0).Byte(0).Byte(1).Int32(aCase.count).Index(0);
+    aWriter.objects[1] = aBroken.Data();
+    Base_LogCapture aLog(4);
+    std::unique_ptr<NXRM_OMParser> aParser;
+    ASSERT_NO_THROW(aParser = Parse(aWriter.Write()));
+    EXPECT_EQ(1u, aParser->NbFailedObjects());
+    const auto aRecords = aLog.Records();
+    ASSERT_EQ(1u, aRecords.size());
+    EXPECT_EQ(4, aRecords[0].Level);
+    EXPECT_EQ(0u, aRecords[0].Text.ToStdString().find(aCase.message)) << aRecords[0].Text.ToStdString();
+    EXPECT_EQ("NX/src/NXRM/NXRM_OMParser", aRecords[0].File);
+    EXPECT_EQ(543, aRecords[0].Line);
+    // What was read before the error stays; the next object is read.
+    EXPECT_EQ(12, dynamic_cast<const NXSchema_Meta_OldHashSet&>(*aParser->Partition()->Find(1)).setInt);
+    EXPECT_EQ(7, dynamic_cast<const NXSchema_Meta_VersionedObject&>(*aParser->Partition()->Find(3)).firstShort);
+  }
 }
 
 TEST(NXRM_OMParserTest, SuperclassWithoutDriverIsLoggedAndPassedOver)

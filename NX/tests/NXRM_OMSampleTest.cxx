@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -77,6 +78,9 @@ TEST_F(NXRM_OMSampleTest, EveryObjectModelPartitionParses)
 {
   std::set<std::string> aSeenNames;
   std::set<std::string> aRowNames;
+  // Release name, class name and version of every class-table entry of the newer releases' files.
+  std::set<std::string> aNewerSeen;
+  const std::map<std::int16_t, std::string> THE_RELEASES = {{59, "NX 1953"}, {60, "NX 1980"}, {66, "NX 2406"}};
   {
     std::size_t aRowCount = 0;
     const NXRM_DriverRegistry::TableRow* aRows = NXRM_DriverRegistry::KeyTable(aRowCount);
@@ -123,9 +127,13 @@ TEST_F(NXRM_OMSampleTest, EveryObjectModelPartitionParses)
         anExternals += dynamic_cast<const NXSchema_ExternalEntity*>(anObject.Object.get()) ? 1 : 0;
       }
       EXPECT_EQ(static_cast<std::size_t>(aLayout.externalCount), anExternals);
+      const auto aRelease = THE_RELEASES.find(aStorage->VersionIndex());
       for (const ClassDescriptor& aClass : aLayout.classes) {
         EXPECT_EQ(0u, aClass.name.find(NXBase_HiddenTexts::ClassPrefix)) << aClass.name;
         aSeenNames.insert(StripClassPrefix(aClass.name).c_str());
+        if (aRelease != THE_RELEASES.end()) {
+          aNewerSeen.insert(aRelease->second + " " + MakeDriverKey(aClass, true).c_str());
+        }
       }
     }
     EXPECT_EQ(2u, aModelPartitions);
@@ -150,6 +158,15 @@ TEST_F(NXRM_OMSampleTest, EveryObjectModelPartitionParses)
     EXPECT_NE(aSeenNames.count(aName) != 0, aNotInSamples.count(aName) != 0) << aName;
   }
   EXPECT_EQ(1u, aSeenNames.count(NXBase_HiddenTexts::SubObjectClass));
+
+  // Every row of the newer-release table is measured above: the files of its release carry its class version
+  // (as objects, or as the superclass part of their subclasses' objects).
+  std::size_t aNewerRows = 0;
+  const NXRM_DriverRegistry::NewerRow* aNewer = NXRM_DriverRegistry::NewerTable(aNewerRows);
+  for (std::size_t i = 0; i < aNewerRows; ++i) {
+    const std::string aKey = std::string(aNewer[i].Release) + " " + MakeRegistryKey(aNewer[i].NXName, aNewer[i].Version).c_str();
+    EXPECT_EQ(1u, aNewerSeen.count(aKey)) << aKey;
+  }
 }
 
 } // namespace

@@ -221,8 +221,8 @@ TEST(NXSchema_OCCTest, ANegativeLengthFailsOnlyItsObject)
 
 TEST(NXSchema_OCCTest, PartOccurrenceLayoutsByVersion)
 {
-  // text1 is stored from 109; at 111 the last byte goes to byte1 instead of flag1.
-  for (const int aVersion : {81, 108, 109, 110, 111}) {
+  // text1 is stored from 109; at 111 the last byte goes to byte1 instead of flag1; 114 adds tag4 after text1.
+  for (const int aVersion : {81, 108, 109, 110, 111, 114}) {
     SCOPED_TRACE(aVersion);
     NXRM_OMPartitionWriter aWriter = RMChainWriter();
     aWriter.AddClass(Stored(NXBase_HiddenTexts::OCC_PartOccurrence), aVersion, 2, 1, "UGS::OCC");
@@ -235,6 +235,9 @@ TEST(NXSchema_OCCTest, PartOccurrenceLayoutsByVersion)
     aRecord.Index(2).Index(-1).Byte(0).Index(3).Index(-1).Byte(0).Index(-1).Index(-1);
     if (aVersion >= 109) {
       aRecord.TaggedText("one");
+    }
+    if (aVersion >= 114) {
+      aRecord.Index(27);
     }
     aRecord.Index(21).Index(22).Index(23).Int32(24).Index(25).Int16(1).Byte(26).Byte(1);
     const auto aParser = ParseSingle(aWriter, aRecord);
@@ -254,8 +257,9 @@ TEST(NXSchema_OCCTest, PartOccurrenceLayoutsByVersion)
     EXPECT_EQ(25, anOccurrence->tag1.value);
     EXPECT_EQ(1, anOccurrence->occurrenceFlags);
     EXPECT_EQ(26, anOccurrence->byte2);
-    EXPECT_EQ(aVersion == 111, anOccurrence->byte1 == 1);
-    EXPECT_EQ(aVersion != 111, anOccurrence->flag1);
+    EXPECT_EQ(aVersion >= 114 ? 27 : 0, anOccurrence->tag4.value);
+    EXPECT_EQ(aVersion >= 111, anOccurrence->byte1 == 1);
+    EXPECT_EQ(aVersion < 111, anOccurrence->flag1);
   }
 }
 
@@ -406,7 +410,12 @@ TEST(NXSchema_OCCTest, SampleAssembliesPlaceTheirPartsRigidly)
     std::size_t instances;
   };
   const Sample THE_SAMPLES[] = {{"/robotic-arm-nx10/Robotic_Arm_Assembly.prt", 4},
-                                {"/skittle-sorter-nx1953/wheel_assembly.prt", 2}};
+                                {"/skittle-sorter-nx1953/wheel_assembly.prt", 2},
+                                {"/robartender-nx1980/assembly.prt", 30},
+                                {"/robartender-nx1980/cart_mechanism.prt", 9},
+                                {"/ug-designs-nx2406/assembly1.prt", 7},
+                                {"/ug-designs-nx2406/assembly2.prt", 7},
+                                {"/ug-designs-nx2406/Panel Assembly.prt", 3}};
   for (const Sample& aSample : THE_SAMPLES) {
     SCOPED_TRACE(aSample.path);
     NXImpl_Reader aReader;
@@ -427,7 +436,9 @@ TEST(NXSchema_OCCTest, SampleAssembliesPlaceTheirPartsRigidly)
          anInstance = dynamic_cast<const NXSchema_OCC_OCCInstance*>(anInstance->nextInstance), ++anInstances) {
       const auto* anExternal = dynamic_cast<const NXSchema_ExternalEntity*>(anInstance->childPart);
       ASSERT_TRUE(anExternal);
-      EXPECT_TRUE(dynamic_cast<const NXSchema_OCC_OCCPart*>(ResolveExternalEntity(aSet, *anExternal, *aSet.MainModel()).first));
+      const auto aChild = ResolveExternalEntity(aSet, *anExternal, *aSet.MainModel());
+      EXPECT_TRUE(dynamic_cast<const NXSchema_OCC_OCCPart*>(aChild.first));
+      ASSERT_TRUE(aChild.second);
       const double* M = anInstance->transform;
       for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 3; ++j) {
@@ -439,7 +450,11 @@ TEST(NXSchema_OCCTest, SampleAssembliesPlaceTheirPartsRigidly)
       const double aDeterminant = M[0] * (M[5] * M[10] - M[6] * M[9]) - M[1] * (M[4] * M[10] - M[6] * M[8])
                                   + M[2] * (M[4] * M[9] - M[5] * M[8]);
       EXPECT_NEAR(1.0, aDeterminant, 1e-9);
-      EXPECT_EQ((std::vector<double>{0, 0, 0, 1}), std::vector<double>(M + 12, M + 16));
+      // The last element is the assembly's length unit over the member's: 25.4 for a millimetre part in an
+      // inch assembly (format 2).
+      const auto Unit = [](const NXBase_Model& theModel) { return theModel.FormatNumber() == 2 ? 25.4 : 1.0; };
+      EXPECT_EQ((std::vector<double>{0, 0, 0, Unit(*aSet.MainModel()) / Unit(*aChild.second)}),
+                std::vector<double>(M + 12, M + 16));
     }
     EXPECT_EQ(aSample.instances, anInstances);
 

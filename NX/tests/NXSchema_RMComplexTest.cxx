@@ -2,17 +2,22 @@
 // files: the stored order of each record class, the mass-property versions and their table bound, the ES and
 // attribute classes, and the colour table's colours.
 #include "NXRM_OMPartitionWriter.hxx"
+#include "NXTest_PartFile.hxx"
 
 #include <NXBase_Exception.hxx>
 #include <NXBase_HiddenTexts.hxx>
+#include <NXRM_DriverKey.hxx>
 #include <NXRM_OMParser.hxx>
 #include <NXRM_ParserContext.hxx>
+#include <NXRM_PartitionDirectory.hxx>
+#include <NXRM_Storage.hxx>
 #include <NXSchema_AttrAttribute_AttrAttribute.hxx>
 #include <NXSchema_AttrDoubleTAttribute_AttrDoubleTAttribute.hxx>
 #include <NXSchema_AttrHWStringTAttribute_AttrHWStringTAttribute.hxx>
 #include <NXSchema_AttrLWStringCAttribute_AttrLWStringCAttribute.hxx>
 #include <NXSchema_COLOR_COLORTable.hxx>
 #include <NXSchema_ESBase_ESPartAttribute.hxx>
+#include <NXSchema_Meta_OptAttValue.hxx>
 #include <NXSchema_Meta_OptPointerValue.hxx>
 #include <NXSchema_RMComplex_ATTDIS.hxx>
 #include <NXSchema_RMComplex_ATTRBT.hxx>
@@ -28,15 +33,24 @@
 #include <NXSchema_RM_RMComplexRecordArea.hxx>
 #include <NXSchema_RM_RMEntity.hxx>
 #include <NXSchema_RM_RMOneComplexRecordArea.hxx>
+#include <NXSchema_RM_RMRecordArea.hxx>
 #include <NXSchema_SingleString.hxx>
 
 #include <telva/Base_ByteView.hxx>
+#include <telva/Base_LogCapture.hxx>
+
+#include <boost/filesystem.hpp>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 using namespace telva;
 using namespace telva::internal;
@@ -257,8 +271,9 @@ TEST(NXSchema_RMComplexTest, MassPropertyVersions)
     int ints;
     int flags;
   };
-  const Case aCases[] = {{1, 21, 7, 0}, {2, 21, 7, 0}, {3, 153, 62, 6}, {4, 153, 62, 13},
-                         {5, 153, 62, 26}, {6, 153, 63, 26}, {7, 153, 64, 26}};
+  // Versions 9 and 13 (newer releases) add doubles and integers, kept by position after version 7's.
+  const Case aCases[] = {{1, 21, 7, 0},     {2, 21, 7, 0},     {3, 153, 62, 6},   {4, 153, 62, 13}, {5, 153, 62, 26},
+                         {6, 153, 63, 26}, {7, 153, 64, 26}, {9, 170, 73, 26}, {13, 170, 76, 26}};
   for (const Case& aCase : aCases) {
     SCOPED_TRACE(aCase.version);
     const auto aWrite = [&](NXRM_OMRecordWriter& w) {
@@ -288,7 +303,15 @@ TEST(NXSchema_RMComplexTest, MassPropertyVersions)
     EXPECT_EQ(aCase.version == 3 ? 21.0 : 0.0, o.field21[0]);
     EXPECT_EQ(aCase.version >= 4 ? 26.0 : 0.0, o.field16[5]);
     EXPECT_EQ(aCase.version >= 6 ? 1062 : 0, o.field22);
-    EXPECT_EQ(aCase.version == 7 ? 1063 : 0, o.field36);
+    EXPECT_EQ(aCase.version >= 7 ? 1063 : 0, o.field36);
+    const bool isNewer = aCase.version > NXSchema_RMComplex_MASSPR::THE_LAST_VERSION;
+    EXPECT_EQ(isNewer ? 153.0 : 0.0, o.field52[0]);
+    EXPECT_EQ(isNewer ? 169.0 : 0.0, o.field52[16]);
+    EXPECT_EQ(isNewer ? 1064 : 0, o.field53[0]);
+    // The last integer of the version, then nothing more where fewer are stored.
+    EXPECT_EQ(isNewer ? 1072 : 0, o.field53[8]);
+    EXPECT_EQ(aCase.version == 13 ? 1073 : 0, o.field53[9]);
+    EXPECT_EQ(aCase.version == 13 ? 1075 : 0, o.field53[11]);
     const int aSmall = aCase.version <= 2 ? 0 : aCase.version <= 4 ? 1 : 2;
     EXPECT_EQ(aSmall == 2 ? 1 : 0, o.field30.which());
     EXPECT_EQ(aCase.version == 4 ? 1 : aCase.version >= 5 ? 2 : 0, o.field24.which());
@@ -304,7 +327,7 @@ TEST(NXSchema_RMComplexTest, MassPropertyVersions)
   Base_ByteView anEmpty;
   NXSchema_RMComplex_MASSPR aRecord;
   const NXRM_ParserContext aContext(nullptr, nullptr, nullptr, 0, nullptr);
-  for (const int aVersion : {0, 8, 9, -1}) {
+  for (const int aVersion : {0, 8, 10, 12, 14, -1}) {
     EXPECT_THROW(NXSchema_RMComplex_MASSPR::DriverParse(aVersion, anEmpty, &aRecord, aContext), NXBase_Exception);
   }
 }
@@ -404,6 +427,165 @@ TEST(NXSchema_RMComplexTest, AttributeClassesReadTheirChainRootFirst)
     ASSERT_TRUE(aValue);
     ASSERT_EQ(1, aValue->value.which());
     aCase.check(boost::get<boost::intrusive_ptr<NXSchema_Meta_SubObject>>(aValue->value).get());
+  }
+}
+
+//! The complex records of theEntity's record areas, in chain order.
+std::vector<const NXSchema_Meta_SubObject*> RecordsOf(const NXSchema_RM_RMEntity& theEntity)
+{
+  std::vector<const NXSchema_Meta_SubObject*> aRecords;
+  for (auto* anAttribute = dynamic_cast<const NXSchema_Meta_OptAttValue*>(theEntity.optionalAttributes.get());
+       anAttribute; anAttribute = dynamic_cast<const NXSchema_Meta_OptAttValue*>(anAttribute->next.get())) {
+    const auto* aPointer = dynamic_cast<const NXSchema_Meta_OptPointerValue*>(anAttribute);
+    if (anAttribute->descriptor.name != Names::RecordAreaAttribute || !aPointer || aPointer->value.which() != 1) {
+      continue;
+    }
+    auto* anArea = dynamic_cast<const NXSchema_RM_RMRecordArea*>(
+      boost::get<boost::intrusive_ptr<NXSchema_Meta_SubObject>>(aPointer->value).get());
+    for (; anArea; anArea = dynamic_cast<const NXSchema_RM_RMRecordArea*>(anArea->nextArea.get())) {
+      if (const auto* anOne = dynamic_cast<const NXSchema_RM_RMOneComplexRecordArea*>(anArea)) {
+        aRecords.push_back(anOne->record.get());
+      } else if (const auto* aList = dynamic_cast<const NXSchema_RM_RMComplexRecordArea*>(anArea)) {
+        for (const auto& aRecord : aList->records) {
+          aRecords.push_back(aRecord.get());
+        }
+      }
+    }
+  }
+  return aRecords;
+}
+
+//! The colour names of the first colour table of the file, in colour-number order.
+std::vector<std::string> ColourNames(const std::vector<const NXSchema_Meta_SubObject*>& theRecords)
+{
+  std::vector<std::string> aNames;
+  for (const NXSchema_Meta_SubObject* aRecord : theRecords) {
+    const auto* aColour = dynamic_cast<const NXSchema_RMComplex_CLRDEF*>(aRecord);
+    aNames.push_back(aColour ? Text(aColour->name) : std::string());
+  }
+  return aNames;
+}
+
+TEST(NXSchema_RMComplexTest, NewerReleaseRecordsOfTheSamplesReadToTheirEnd)
+{
+  const std::string aSamples = NXTest_SamplesDir();
+  if (aSamples.empty()) {
+    GTEST_SKIP() << "samples folder not found";
+  }
+  // The complex records of the colour table and of the part attribute (colours, part name, mass properties,
+  // bounding box) at the versions of NX 1953 to NX 2406: every holder is created and read exactly to its end,
+  // and the values agree with what the files say elsewhere.
+  const std::set<std::string> THE_HOLDERS = {Names::COLOR_Table, Names::ESBase_PartAttribute};
+  // Parts saved under another name before they were renamed: their part attribute keeps the first name.
+  const std::map<std::string, std::string> THE_SAVED_AS = {
+    {"skittle.prt", "model1.prt"}, {"solenoid.prt", "tube_part.prt"}, {"Panel holder.prt", "model1.prt"},
+    {"Robotic_Arm_Assembly.prt", "robotic arm.prt"}};
+  // The colour names of an NX 10 part, read by the listed layout.
+  std::vector<std::string> aListedNames;
+  std::map<std::string, std::size_t> aRecordsByVersion;
+  std::vector<std::string> aFiles;
+  for (boost::filesystem::recursive_directory_iterator anIt(aSamples), anEnd; anIt != anEnd; ++anIt) {
+    if (anIt->path().extension() == ".prt") {
+      aFiles.push_back(anIt->path().string());
+    }
+  }
+  std::sort(aFiles.begin(), aFiles.end(), [](const std::string& theFirst, const std::string& theSecond) {
+    // The NX 10 parts first: their colour table is the reference.
+    const bool isFirst10 = theFirst.find("nx10") != std::string::npos;
+    const bool isSecond10 = theSecond.find("nx10") != std::string::npos;
+    return isFirst10 != isSecond10 ? isFirst10 : theFirst < theSecond;
+  });
+  for (const std::string& aFile : aFiles) {
+    SCOPED_TRACE(aFile);
+    const std::string aFileName = boost::filesystem::path(aFile).filename().string();
+    const std::unique_ptr<NXRM_Storage> aStorage = OpenStorage(Base_UTF16String(aFile));
+    ASSERT_TRUE(aStorage);
+    const std::unique_ptr<PartitionDirectory> aDirectory = ReadPartitionDirectory(*aStorage);
+    for (const auto& anEntry : aDirectory->partitionBytes) {
+      if (!IsOMPartitionType(aDirectory->TypeOf(anEntry.first))) {
+        continue;
+      }
+      Base_LogCapture aQuiet;
+      NXRM_OMParser aParser(0, aDirectory->TypeOf(anEntry.first));
+      Base_ByteView aView = anEntry.second;
+      aParser.Parse(aView);
+      const auto& aClasses = aParser.Layout()->classes;
+      std::map<std::string, std::uint32_t> aVersions;
+      for (std::size_t i = 0; i < aClasses.size(); ++i) {
+        const std::string aName = StripClassPrefix(aClasses[i].name).c_str();
+        aVersions[aName] = aClasses[i].version;
+        if (THE_HOLDERS.count(aName) == 0) {
+          continue;
+        }
+        const NXRM_OMParser::ClassTally& aTally = aParser.ClassTallies()[i];
+        EXPECT_EQ(aClasses[i].objectCounter, aTally.created) << aName;
+        EXPECT_EQ(0u, aTally.failed) << aName;
+        EXPECT_EQ(0u, aTally.unreadTails) << aName;
+      }
+      for (const auto& anObject : *aParser.Partition()) {
+        const auto* anEntity = dynamic_cast<const NXSchema_RM_RMEntity*>(anObject.Object.get());
+        const bool isTable = dynamic_cast<const NXSchema_COLOR_COLORTable*>(anEntity) != nullptr;
+        const bool isAttribute = dynamic_cast<const NXSchema_ESBase_ESPartAttribute*>(anEntity) != nullptr;
+        if (!isTable && !isAttribute) {
+          continue;
+        }
+        const std::vector<const NXSchema_Meta_SubObject*> aRecords = RecordsOf(*anEntity);
+        bool isNameSeen = false;
+        for (const NXSchema_Meta_SubObject* aRecord : aRecords) {
+          ASSERT_TRUE(aRecord);
+          std::string aClass;
+          if (const auto* aColour = dynamic_cast<const NXSchema_RMComplex_CLRDEF*>(aRecord)) {
+            aClass = Names::RMComplex_CLRDEF;
+            for (const double aComponent : {aColour->red, aColour->green, aColour->blue}) {
+              EXPECT_TRUE(aComponent >= 0.0 && aComponent <= 1.0) << aComponent;
+            }
+          } else if (const auto* aName = dynamic_cast<const NXSchema_RMComplex_NAMREC*>(aRecord)) {
+            aClass = Names::RMComplex_NAMREC;
+            if (isAttribute && !isNameSeen) {
+              const auto aSavedAs = THE_SAVED_AS.find(aFileName);
+              EXPECT_EQ(aSavedAs == THE_SAVED_AS.end() ? aFileName : aSavedAs->second, Text(aName->name));
+              isNameSeen = true;
+            }
+          } else if (const auto* aBox = dynamic_cast<const NXSchema_RMComplex_BBOXVL*>(aRecord)) {
+            aClass = Names::RMComplex_BBOXVL;
+            // Centre, half extents along the box axes, the axes (orthonormal), and the half diagonal.
+            const double* anAxes = aBox->values3;
+            for (int i = 0; i < 3; ++i) {
+              for (int j = 0; j < 3; ++j) {
+                const double aDot = anAxes[3 * i] * anAxes[3 * j] + anAxes[3 * i + 1] * anAxes[3 * j + 1]
+                                    + anAxes[3 * i + 2] * anAxes[3 * j + 2];
+                EXPECT_NEAR(i == j ? 1.0 : 0.0, aDot, 1e-9);
+              }
+            }
+            const double* aHalf = aBox->values2;
+            EXPECT_NEAR(std::sqrt(aHalf[0] * aHalf[0] + aHalf[1] * aHalf[1] + aHalf[2] * aHalf[2]), aBox->value4,
+                        1e-6 * (1.0 + aBox->value4));
+          } else if (const auto* aMass = dynamic_cast<const NXSchema_RMComplex_MASSPR*>(aRecord)) {
+            aClass = Names::RMComplex_MASSPR;
+            // Every sample record is an empty mass property; from version 9 it names itself so.
+            if (aVersions[aClass] > NXSchema_RMComplex_MASSPR::THE_LAST_VERSION) {
+              EXPECT_EQ("Empty", Text(aMass->field4));
+            }
+          }
+          if (!aClass.empty()) {
+            ++aRecordsByVersion[aClass + " " + std::to_string(aVersions[aClass])];
+          }
+        }
+        if (isTable) {
+          if (aListedNames.empty()) {
+            aListedNames = ColourNames(aRecords);
+          }
+          // Every release keeps the palette's names at the same colour numbers.
+          EXPECT_EQ(aListedNames, ColourNames(aRecords));
+        }
+      }
+    }
+  }
+  EXPECT_EQ(217u, aListedNames.size());
+  // Each version the newer-release table adds for these classes is met in the samples.
+  for (const char* aKey : {"CLRDEF 9", "CLRDEF 13", "NAMREC 9", "NAMREC 13", "MASSPR 9", "MASSPR 13", "BBOXVL 9",
+                           "BBOXVL 13"}) {
+    EXPECT_GT(aRecordsByVersion[aKey], 0u) << aKey;
   }
 }
 

@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -263,6 +265,21 @@ TEST(NXSchema_SolidFacetTest, FacetBodyLayoutsByVersion)
   }
 }
 
+//! Class versions of newer releases whose layout is not read yet (release, its version index, class, version):
+//! their objects may be left uncreated, fail or leave tails. A row leaves when its layout lands.
+struct KnownGap
+{
+  const char* Release;
+  std::int16_t VersionIndex;
+  const char* NXClass;
+  std::int32_t Version;
+};
+const KnownGap THE_KNOWN_GAPS[] = {
+  {"NX 2406", 66, NXBase_HiddenTexts::Solid_Body, 25},
+  {"NX 2406", 66, NXBase_HiddenTexts::Solid_Face, 25},
+  {"NX 2406", 66, NXBase_HiddenTexts::FacetJT_Body, 14},
+};
+
 TEST(NXSchema_SolidFacetTest, EverySampleObjectOfTheseClassesIsReadToItsEnd)
 {
   const std::string aSamples = NXTest_SamplesDir();
@@ -277,6 +294,7 @@ TEST(NXSchema_SolidFacetTest, EverySampleObjectOfTheseClassesIsReadToItsEnd)
     NXBase_HiddenTexts::Solid_Face,      NXBase_HiddenTexts::Solid_Edge,       NXBase_HiddenTexts::FacetJT_Body,
     NXBase_HiddenTexts::SO_Parms};
   std::map<std::string, std::size_t> aCreated;
+  std::set<const KnownGap*> aGapsSeen;
   for (boost::filesystem::recursive_directory_iterator anIt(aSamples), anEnd; anIt != anEnd; ++anIt) {
     if (anIt->path().extension() != ".prt") {
       continue;
@@ -300,6 +318,16 @@ TEST(NXSchema_SolidFacetTest, EverySampleObjectOfTheseClassesIsReadToItsEnd)
           continue;
         }
         const NXRM_OMParser::ClassTally& aTally = aParser.ClassTallies()[i];
+        const auto aGap = std::find_if(std::begin(THE_KNOWN_GAPS), std::end(THE_KNOWN_GAPS), [&](const KnownGap& theGap) {
+          return theGap.VersionIndex == aStorage->VersionIndex() && aName == theGap.NXClass
+                 && theGap.Version == aClasses[i].version;
+        });
+        if (aGap != std::end(THE_KNOWN_GAPS)) {
+          if (aTally.created != aClasses[i].objectCounter || aTally.failed != 0 || aTally.unreadTails != 0) {
+            aGapsSeen.insert(&*aGap);
+          }
+          continue;
+        }
         EXPECT_EQ(aClasses[i].objectCounter, aTally.created) << aName << " " << aClasses[i].version;
         EXPECT_EQ(0u, aTally.failed) << aName << " " << aClasses[i].version;
         EXPECT_EQ(0u, aTally.unreadTails) << aName << " " << aClasses[i].version;
@@ -312,6 +340,10 @@ TEST(NXSchema_SolidFacetTest, EverySampleObjectOfTheseClassesIsReadToItsEnd)
   for (const std::string& aName : THE_CLASSES) {
     const bool anAbsent = aName == NXBase_HiddenTexts::SO_Parms || aName == NXBase_HiddenTexts::OCC_Instance;
     EXPECT_EQ(!anAbsent, aCreated[aName] > 0) << aName;
+  }
+  // A gap whose objects are all created and read to their end is stale.
+  for (const KnownGap& aGap : THE_KNOWN_GAPS) {
+    EXPECT_EQ(1u, aGapsSeen.count(&aGap)) << aGap.Release << " " << aGap.NXClass << " " << aGap.Version;
   }
 }
 

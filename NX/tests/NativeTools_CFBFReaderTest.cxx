@@ -372,6 +372,45 @@ TEST(NativeTools_CFBFReader, BrokenStreamChainsRaiseFileCorrupted)
   }
 }
 
+TEST(NativeTools_CFBFReader, TheTableEntryOfAStreamsLastSectorMustBeThere)
+{
+  Fixture aFixture;
+  {
+    // A file cut short in its allocation table: every sector of the stream is there, but the table sector
+    // that holds the entry of the stream's last sector (its 129th) is not.
+    NXTest_CFBWriter aWriter;
+    aWriter.AddStream("big", RandomBytes(128 * 512 + 1, 20));
+    std::string aFile = aWriter.Write();
+    ASSERT_EQ(aWriter.StartSector("big"), 0u);
+    aFile.resize(aFile.size() - 512);
+    ASSERT_GE(aWriter.FatEntryOffset(128), aFile.size());
+    ASSERT_LT(aWriter.FatEntryOffset(127), aFile.size());
+    const auto aReader = aFixture.Open(aFile);
+    ASSERT_TRUE(aReader->HasStream("big"));
+    try {
+      aReader->ReadStream("big");
+      ADD_FAILURE() << "a truncated file was read";
+    } catch (const CFB::FileCorrupted& anError) {
+      EXPECT_STREQ(anError.what(), "File corrupted");
+    }
+  }
+  {
+    // The same for the mini stream: the mini table's chain ends before the sector that holds the entry of
+    // the last mini sector of "c".
+    NXTest_CFBWriter aWriter;
+    aWriter.AddStream("a", RandomBytes(4095, 21));
+    aWriter.AddStream("b", RandomBytes(4095, 22));
+    aWriter.AddStream("c", "z");
+    std::string aFile = aWriter.Write();
+    ASSERT_EQ(aWriter.StartSector("c"), 128u);
+    const auto aFirstMiniTableSector = static_cast<std::uint32_t>(aWriter.MiniFatEntryOffset(0) / 512 - 1);
+    PutU32(aFile, aWriter.FatEntryOffset(aFirstMiniTableSector), NXTest_CFBWriter::THE_END_OF_CHAIN);
+    const auto aReader = aFixture.Open(aFile);
+    EXPECT_EQ(ToString(aReader->ReadStream("b")), RandomBytes(4095, 22));
+    EXPECT_THROW(aReader->ReadStream("c"), CFB::FileCorrupted);
+  }
+}
+
 TEST(NativeTools_CFBFReader, MiniStreamIsResolvedOncePerStream)
 {
   // A 3 MiB stream kept in the mini stream (the cut-off raised above its size): following the mini stream's

@@ -1,4 +1,6 @@
+#include <telva/Base_GeneratorHelper.hxx>
 #include <telva/Base_LogCapture.hxx>
+#include <telva/Base_RWInfo.hxx>
 #include <telva/ModelData_BRepRepresentation.hxx>
 #include <telva/ParaBase_AttributeHelper.hxx>
 #include <telva/ParaBase_BODY.hxx>
@@ -7,7 +9,6 @@
 #include <telva/ParaBase_UniqueEntityVisitor.hxx>
 #include <telva/ParaBase_VoidEntityVisitor.hxx>
 #include <telva/ParaModelXDEG_BRepRepresentationProvider.hxx>
-#include <telva/ParaModelXDEG_GeneratorHelper.hxx>
 #include <telva/Para_Reader_Private.hxx>
 
 #include <BRepGProp.hxx>
@@ -38,7 +39,7 @@ std::shared_ptr<ParaBase_Model> read(const std::string& theBytes, Base_LogCaptur
 std::vector<BODY*> bodiesOf(const ParaBase_Model& theModel)
 {
   std::vector<BODY*> aBodies;
-  for (const Handle(ParaBase_Entity)& anEntity : theModel.Entities()) {
+  for (const boost::intrusive_ptr<ParaBase_Entity>& anEntity : theModel.Entities()) {
     if (BODY* aBody = dynamic_cast<BODY*>(anEntity.get())) {
       aBodies.push_back(aBody);
     }
@@ -46,30 +47,45 @@ std::vector<BODY*> bodiesOf(const ParaBase_Model& theModel)
   return aBodies;
 }
 
-//! Records which face and edge identifiers reached which generated shapes.
+//! Records which face and edge identifiers reached which sub-shapes of the delivered solids, as the core's
+//! generator layer reports them.
 class RecordingContext : public ParaModelXDEG_SubshapeContext
 {
 public:
-  bool ResolveSubshapes(ModelData_BRepRepresentation&, const std::vector<BODY*>& theBodies,
+  bool ResolveSubshapes(ModelData_BRepRepresentation& theRepresentation, const std::vector<BODY*>& theBodies,
                         const std::vector<GeneratorRecord>& theGenerators) override
   {
     ++Calls;
     EXPECT_EQ(theBodies.size(), theGenerators.size());
     for (std::size_t i = 0; i < theBodies.size() && i < theGenerators.size(); ++i) {
-      for (const Handle(FACE)& aFace : theBodies[i]->Faces()) {
-        bool aSplit = true;
+      const TopoDS_Shape& aSolid = theRepresentation.Get().at(i);
+      TopTools_IndexedMapOfShape aFaces, anEdges;
+      TopExp::MapShapes(aSolid, TopAbs_FACE, aFaces);
+      TopExp::MapShapes(aSolid, TopAbs_EDGE, anEdges);
+      bool aSplit = true;
+      EXPECT_TRUE(Base_GeneratorHelper::ResultingShape(theBodies[i], theGenerators[i].first, theGenerators[i].second,
+                                                       aSplit)
+                    .IsSame(aSolid));
+      for (const boost::intrusive_ptr<FACE>& aFace : theBodies[i]->Faces()) {
         const TopoDS_Shape aShape =
-          ParaModelXDEG_GeneratorHelper::ResultingShape(aFace.get(), theGenerators[i].first, theGenerators[i].second, aSplit);
+          Base_GeneratorHelper::ResultingShape(aFace.get(), theGenerators[i].first, theGenerators[i].second, aSplit);
         EXPECT_FALSE(aSplit);
-        if (!aShape.IsNull() && aShape.ShapeType() == TopAbs_FACE) {
+        if (aFaces.Contains(aShape)) {
           Faces.push_back(aFace->Identifier());
         }
+      }
+      for (const boost::intrusive_ptr<EDGE>& anEdge : theBodies[i]->Edges()) {
+        Edges += anEdges.Contains(Base_GeneratorHelper::ResultingShape(anEdge.get(), theGenerators[i].first,
+                                                                       theGenerators[i].second, aSplit))
+                   ? 1
+                   : 0;
       }
     }
     return true;
   }
   int Calls = 0;
   std::vector<int> Faces;
+  int Edges = 0;
 };
 
 } // namespace
@@ -101,17 +117,17 @@ TEST(Para_ReaderTest, ReadsBodiesWithIdentifiersAndAttributes)
     EXPECT_EQ(aBodies[i]->Edges().size(), aCases[i].Edges);
     EXPECT_EQ(aBodies[i]->Faces().front()->Identifier(), aCases[i].FirstFace);
     EXPECT_EQ(aBodies[i]->Edges().back()->Identifier(), aCases[i].FirstEdge + static_cast<int>(aCases[i].Edges) - 1);
-    const Handle(ATTRIB) anAttribute =
+    const boost::intrusive_ptr<ATTRIB> anAttribute =
       ParaBase_AttributeHelper::FindAttribute(aModel->Entities()[aBodies[i]->Index()], "body_id");
-    EXPECT_EQ(!anAttribute.IsNull(), aCases[i].HasAttribute);
-    if (!anAttribute.IsNull()) {
+    EXPECT_EQ(static_cast<bool>(anAttribute), aCases[i].HasAttribute);
+    if (static_cast<bool>(anAttribute)) {
       ASSERT_FALSE(anAttribute->Fields().empty());
-      const Handle(INT_VALUES) anInts = Handle(INT_VALUES)::DownCast(anAttribute->Fields().front());
-      EXPECT_EQ(!anInts.IsNull(), aCases[i].IntId);
-      if (!anInts.IsNull()) {
+      const boost::intrusive_ptr<INT_VALUES> anInts = boost::dynamic_pointer_cast<INT_VALUES>(anAttribute->Fields().front());
+      EXPECT_EQ(static_cast<bool>(anInts), aCases[i].IntId);
+      if (static_cast<bool>(anInts)) {
         EXPECT_EQ(anInts->Values(), std::vector<int>{7});
       } else {
-        EXPECT_EQ(Handle(CHAR_VALUES)::DownCast(anAttribute->Fields().front())->Text(), "seven");
+        EXPECT_EQ(boost::dynamic_pointer_cast<CHAR_VALUES>(anAttribute->Fields().front())->Text(), "seven");
       }
     }
   }
@@ -146,12 +162,20 @@ TEST(Para_ReaderTest, FeedBuildsSolidsAndMapsFaceIdentifiers)
 {
   const auto aModel = read("TELVA-PARA 1\nbody 1 box 0 0 0 10 20 30 100 200\nbody 2 cylinder 0 0 0 5 10 300 400\nend");
   ASSERT_TRUE(aModel);
+  std::vector<BODY*> aBodies = bodiesOf(*aModel);
+  // A body that Open CASCADE refuses (a flat box, which the reader itself never makes) costs only itself.
+  const boost::intrusive_ptr<BODY> aFlat(new BODY(99, BODY::Box, {0, 0, 0, 0, 1, 1}));
+  aBodies.insert(aBodies.begin() + 1, aFlat.get());
   ModelData_BRepRepresentation aRep(TopoDS_Shape{});
   auto aContext = std::make_shared<RecordingContext>();
+  const auto anInfo = std::make_shared<Base_RWInfo>();
   ModelData_AppearanceRepository aRepository;
   Base_ProgressStatus aStatus;
-  ParaModelXDEG_BRepRepresentationProvider::Feed(aModel, bodiesOf(*aModel), Base_UTF16String(), Para_ReaderParameters(),
-                                                 aContext, aStatus, aRep, aRepository);
+  Base_LogCapture aLog;
+  ParaModelXDEG_BRepRepresentationProvider::Feed(aModel, aBodies, Base_UTF16String("part"), Para_ReaderParameters(),
+                                                 aContext, anInfo, aStatus, aRep, aRepository);
+  EXPECT_EQ(aLog.Count(4), 1u);
+  EXPECT_EQ(anInfo->Count(Message_Fail), 1u);
   ASSERT_EQ(aRep.Get().size(), 2u);
   const double aVolumes[] = {6000.0, M_PI * 25.0 * 10.0};
   for (std::size_t i = 0; i < 2; ++i) {
@@ -161,6 +185,7 @@ TEST(Para_ReaderTest, FeedBuildsSolidsAndMapsFaceIdentifiers)
   }
   EXPECT_EQ(aContext->Calls, 1);
   EXPECT_EQ(aContext->Faces, (std::vector<int>{100, 101, 102, 103, 104, 105, 300, 301, 302}));
+  EXPECT_EQ(aContext->Edges, 12 + 3);
 }
 
 TEST(Para_ReaderTest, UniqueVisitorEntersEachEntityOnce)

@@ -283,6 +283,8 @@ std::vector<Column> Columns()
     {"read", [](const Row& r) { return Cell(r.M, "read"); }},
     {"transfer", [](const Row& r) { return Cell(r.M, "transfer"); }},
     {"brep", [](const Row& r) { return Cell(r.M, "brep"); }},
+    {"brep/face", [](const Row& r) { return Num(Get(r.M, "brep.ms_per_face")); }},
+    {"x-median", [](const Row& r) { return Num(Get(r.M, "brep.x_median")); }},
     {"reader-peak", [](const Row& r) { return Mem(ReaderKb(r.M)); }},
     {"read/touch", [](const Row& r) { return Num(Ratio(Get(r.M, "read.ms"), Get(r.M, "touch.ms"))); }},
     {"gzip|zlib", [](const Row& r) { return Num(Get(r.M, r.NX ? "zlib.ms" : "gzip.ms")); }},
@@ -359,6 +361,44 @@ void WriteCsv(const std::vector<Row>& theRows, const std::string& thePath)
     }
     anOut << "\n";
   }
+}
+
+//! The B-rep feed's cost per face of each row, and its multiple of the median over the sample parts
+//! (rows without instances); returns the summary line.
+std::string FeedCostPerFace(std::vector<Row>& theRows)
+{
+  std::vector<double> aPartCosts;
+  for (Row& aRow : theRows) {
+    if (!Has(aRow.M, "brep.ms") || !(Get(aRow.M, "brep.faces") > 0.0)) {
+      continue;
+    }
+    const double aCost = Get(aRow.M, "brep.ms") / Get(aRow.M, "brep.faces");
+    aRow.M["brep.ms_per_face"] = aCost;
+    if (!(Get(aRow.M, "instances") > 0.0) && aRow.Set.compare(0, 6, "scale/") != 0) {
+      aPartCosts.push_back(aCost);
+    }
+  }
+  if (aPartCosts.empty()) {
+    return "brep feed per face: no part was fed\n";
+  }
+  std::sort(aPartCosts.begin(), aPartCosts.end());
+  const std::size_t aMiddle = aPartCosts.size() / 2;
+  const double aMedian = aPartCosts.size() % 2 ? aPartCosts[aMiddle]
+                                               : 0.5 * (aPartCosts[aMiddle - 1] + aPartCosts[aMiddle]);
+  double aWorst = 0.0;
+  std::string aWorstFile;
+  for (Row& aRow : theRows) {
+    if (Has(aRow.M, "brep.ms_per_face")) {
+      const double aMultiple = Ratio(Get(aRow.M, "brep.ms_per_face"), aMedian);
+      aRow.M["brep.x_median"] = aMultiple;
+      if (!(Get(aRow.M, "instances") > 0.0) && aMultiple > aWorst) {
+        aWorst = aMultiple;
+        aWorstFile = aRow.File;
+      }
+    }
+  }
+  return "brep feed per face over " + std::to_string(aPartCosts.size()) + " parts: median=" + Num(aMedian)
+         + "ms worst=" + Num(aWorst) + "x median (" + aWorstFile + ")\n";
 }
 
 //! Sums of a stage and of its anchor over the rows that have both.
@@ -546,6 +586,7 @@ int main(int argc, char** argv)
     std::cerr << "[" << (i + 1) << "/" << aFiles.size() << "] " << aFiles[i] << "\n";
     aRows.push_back(MeasureFile(anOptions, aFiles[i], aPayloads));
   }
+  const std::string aFeedCost = FeedCostPerFace(aRows);
   std::cout << "runs per file: " << anOptions.Runs << " (STEP: " << anOptions.StepRuns
             << "); cells are median wall time in ms / peak resident growth of the stage; '-' = stage did not run\n\n";
   PrintTable(aRows, std::cout);
@@ -577,6 +618,7 @@ int main(int argc, char** argv)
              [](const Row& r) { return Get(r.M, "zlib.ms"); }, std::cout);
   PrintTotal(aRows, "read+transfer+brep vs STEP read+transfer", [](const Row& r) {
     return Has(r.M, "step.ms") ? ReaderMs(r.M) : NAN; }, [](const Row& r) { return Get(r.M, "step.ms"); }, std::cout);
+  std::cout << aFeedCost;
   PrintTotal(aRows, "read vs touch", [](const Row& r) { return Get(r.M, "read.ms"); },
              [](const Row& r) { return Get(r.M, "touch.ms"); }, std::cout);
   PrintTotal(aRows, "read vs cat", [](const Row& r) { return Get(r.M, "read.ms"); },

@@ -5,7 +5,7 @@
 
 #include <CreoBase_Model.hxx>
 #include <CreoBase_ModelBuilder.hxx>
-#include <CreoG_PassReport.hxx>
+#include <CreoModelG_PassReport.hxx>
 #include <CreoRM_Parser.hxx>
 #include <CreoSchema_Entity.hxx>
 
@@ -64,7 +64,7 @@ int Run(const std::vector<std::string>& theArgs, std::ostream& theOut)
     theOut << "no model\n";
     return Inspect_NoModel;
   }
-  const CreoG_PassReport aReport = CreoG_PassReport::OfModel(*aModel);
+  const CreoModelG_PassReport aReport = CreoModelG_PassReport::OfModel(*aModel);
   theOut << "unit: " << aReport.UnitCoef << "\n";
   theOut << "reached: solid=" << aReport.SolidFaces << " sheet=" << aReport.SheetFaces << "\n";
   for (const auto& aTally : aReport.Tallies) {

@@ -864,6 +864,8 @@ bool Inspect_NXFieldPrinter::VisitEnter(NXSchema_RMComplex_MASSPR& o)
   Field("field49", o.field49);
   Field("field50", o.field50);
   Field("field51", o.field51);
+  Field("field52", o.field52);
+  Field("field53", o.field53);
   return true;
 }
 
@@ -1297,6 +1299,7 @@ bool Inspect_NXFieldPrinter::VisitEnter(NXSchema_OCC_OCCPartOccurrence& o)
   Field("tag1", o.tag1);
   Field("tag2", o.tag2);
   Field("tag3", o.tag3);
+  Field("tag4", o.tag4);
   Field("text1", o.text1);
   Field("text2", o.text2);
   Field("text3", o.text3);

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace telva {
@@ -65,6 +66,10 @@ public:
   //! Every paste, in the order the pastes ended.
   const std::vector<boost::intrusive_ptr<Base_Binder>>& Pastes() const { return myPastes; }
 
+  //! The first paste of theEntity that produced a result, in the order the pastes ended; null when none did.
+  //! The pastes are indexed when first asked, so asking for every entity of a pass costs one pass.
+  const Base_Binder* FindBinder(const Base_HandledObject* theEntity) const;
+
   //! A counter shared with the caller, incremented once per message; may be null.
   const std::shared_ptr<std::atomic<std::uint64_t>>& MessageCounter() const { return myMessageCounter; }
   void SetMessageCounter(const std::shared_ptr<std::atomic<std::uint64_t>>& theCounter)
@@ -79,6 +84,9 @@ private:
   std::vector<boost::intrusive_ptr<Base_Binder>> myPastes;
   std::shared_ptr<std::atomic<std::uint64_t>> myMessageCounter;
   int myDepth;
+  //! FindBinder's index of the converted pastes, and how many pastes it has seen.
+  mutable std::unordered_map<const Base_HandledObject*, const Base_Binder*> myConverted;
+  mutable std::size_t myIndexed = 0;
 };
 
 } // namespace internal

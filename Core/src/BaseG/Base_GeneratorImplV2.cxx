@@ -71,6 +71,19 @@ bool Base_GeneratorImplV2::Paste(const EntityPtr& theEntity, opencascade::handle
 }
 
 //==============================================================================
+const Base_Binder* Base_GeneratorImplV2::FindBinder(const Base_HandledObject* theEntity) const
+{
+  for (; myIndexed < myPastes.size(); ++myIndexed) {
+    const Base_Binder& aBinder = *myPastes[myIndexed];
+    if (aBinder.IsConverted() && aBinder.Entity()) {
+      myConverted.emplace(aBinder.Entity().get(), &aBinder);
+    }
+  }
+  const auto aFound = myConverted.find(theEntity);
+  return aFound == myConverted.end() ? nullptr : aFound->second;
+}
+
+//==============================================================================
 void Base_GeneratorImplV2::AddMessage(const EntityPtr& theEntity, Message_Gravity theGravity,
                                       const TCollection_ExtendedString& theText)
 {

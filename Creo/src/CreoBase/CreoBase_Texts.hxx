@@ -47,6 +47,9 @@ constexpr const char* const StandardSectionNames[] = {
 constexpr const char MapFailure[] = "Cannot map the file (";
 constexpr const char ParseFailure[] = "Cannot read the Creo file ";
 constexpr const char DueTo[] = " due to: ";
+constexpr const char SkippedMember[] = "Skipped the Creo member file ";
+constexpr const char WalkOverBudget[] = "The assembly's occurrences and colours exceed the budget of ";
+constexpr const char WalkOverBudgetEnd[] = " that its files allow: further occurrences are not coloured";
 constexpr const char HeaderMismatch[] = "The file does not begin with a Creo header";
 constexpr const char BlockMismatch[] = "No section directory block found";
 constexpr const char LineMismatch[] = "Malformed section directory line";
@@ -110,6 +113,16 @@ constexpr int ParserLogLine = 89;
 constexpr const char ParserLogFunction[] =
   "std::shared_ptr<telva::internal::CreoBase_Model> telva::internal::CreoRM_Parser::Parse(const "
   "telva::Base_UTF16String&, const SectionNamesVecType&)";
+constexpr const char ReaderLogFile[] = "../Creo/src/CreoImpl/CreoImpl_Reader";
+constexpr int ReaderLogLine = 77;
+constexpr const char ReaderLogFunction[] =
+  "void telva::internal::CreoImpl_Reader::ReadAssemblyMembers(const "
+  "telva::internal::CreoModelG_StructuredAssemblyModel&, const telva::Base_UTF16String&, int)";
+constexpr const char WalkLogFile[] = "../Creo/src/CreoModelG/CreoModelG_ProductStructureGraph";
+constexpr int WalkLogLine = 64;
+constexpr const char WalkLogFunction[] =
+  "void telva::internal::CreoModelG_ProductStructureGraph::WalkMember(std::int32_t, const "
+  "telva::internal::CreoModelG_MemberRecord&, const telva::internal::CreoModelG_StructuredAssemblyModel&)";
 constexpr const char DecoderLogFile[] = "../Creo/src/CreoRD/CreoRD_SectionEntriesDecoder";
 constexpr int DecoderLogLine = 61;
 constexpr const char DecoderLogFunction[] =

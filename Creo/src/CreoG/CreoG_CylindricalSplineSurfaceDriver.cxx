@@ -25,13 +25,20 @@ const double THE_MAX_ANGLE_STEP = M_PI / 16.0;
 const int THE_MIN_SUBDIVISIONS = 2;
 //! About 16 turns between two data parameters.
 const int THE_MAX_SUBDIVISIONS = 512;
-const std::size_t THE_MAX_SAMPLES = 1000000;
+//! The resampled grid grows with the file's own grid. Real threads turn up to four times between two data
+//! points in one direction, which takes some 100 samples per point; turning in both directions at once
+//! asks thousands and is no surface.
+const std::size_t THE_MAX_SAMPLES_PER_POINT = 1024;
+//! And a face costs a bounded time and memory whatever its grid.
+const std::size_t THE_MAX_SAMPLES = 250000;
 
 //! Parameters of one direction with every interval cut so that no grid line turns by more than the
-//! largest angle step between two samples; false when an interval turns too far to be sampled.
+//! largest angle step between two samples; false when an interval turns too far to be sampled, or the
+//! parameters would outnumber theLimit.
 bool RefineParameters(const std::vector<double>& theParams,
                       const TColgp_Array2OfPnt& thePoints,
                       bool theAlongU,
+                      std::size_t theLimit,
                       std::vector<double>& theResult)
 {
   std::vector<double>& aResult = theResult;
@@ -51,6 +58,9 @@ bool RefineParameters(const std::vector<double>& theParams,
       return false;
     }
     const int aCount = std::max(THE_MIN_SUBDIVISIONS, static_cast<int>(aWanted));
+    if (aResult.size() + std::size_t(aCount) > theLimit) {
+      return false;
+    }
     const double aFirst = theParams[anIndex];
     const double aStep = (theParams[anIndex + 1] - aFirst) / aCount;
     for (int aSample = 1; aSample < aCount; ++aSample) {
@@ -86,8 +96,9 @@ Handle(Geom_BSplineSurface) MakeCylindricalSplineSurface(const CreoSchema_Cylind
     return Handle(Geom_BSplineSurface)();
   }
   std::vector<double> aUs, aVs;
-  if (!RefineParameters(aGrid.UParams, aGrid.Points, true, aUs)
-      || !RefineParameters(aGrid.VParams, aGrid.Points, false, aVs) || aUs.size() * aVs.size() > THE_MAX_SAMPLES) {
+  const std::size_t aLimit = std::min(THE_MAX_SAMPLES, THE_MAX_SAMPLES_PER_POINT * std::size_t(aGrid.Points.Size()));
+  if (!RefineParameters(aGrid.UParams, aGrid.Points, true, aLimit, aUs)
+      || !RefineParameters(aGrid.VParams, aGrid.Points, false, aLimit, aVs) || aUs.size() * aVs.size() > aLimit) {
     theError = "Cylindrical spline surface turns too often";
     return Handle(Geom_BSplineSurface)();
   }

@@ -7,12 +7,18 @@
 #include <telva/BaseGGeom_ParametricTransformer.hxx>
 
 #include <BRepLib.hxx>
+#include <Geom2dAdaptor_Curve.hxx>
+#include <GeomAdaptor_Curve.hxx>
+#include <GeomAdaptor_Surface.hxx>
+#include <Geom_BSplineCurve.hxx>
 #include <Geom_Curve.hxx>
+#include <Geom_Plane.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColgp_Array1OfPnt.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_TVertex.hxx>
 #include <BRep_Tool.hxx>
 #include <BSplCLib.hxx>
-#include <Geom2dAPI_PointsToBSpline.hxx>
 #include <Standard_ConstructionError.hxx>
 #include <Standard_Failure.hxx>
 #include <TColStd_Array1OfReal.hxx>
@@ -22,6 +28,7 @@
 #include <climits>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace telva {
 namespace internal {
@@ -29,11 +36,164 @@ namespace internal {
 namespace {
 
 const double THE_MIN_SQUARED_STEP = 0.001;
-const double THE_LINEAR_FIT_TOLERANCE = 1e-6;
 const double THE_NEW_TOLERANCE = 1e-7;
 const double THE_ADDED_PCURVE_TOLERANCE = 0.001;
 //! Farthest apart (mm) that the end of an edge and the start of the next are taken for one corner.
 const double THE_CORNER_DISTANCE = 0.01;
+
+//! Most points an edge may hold for one face: far beyond real edges (a thousand points), it bounds
+//! what a hostile file can make a face's conversion evaluate.
+const std::size_t THE_MAX_EDGE_POINTS = 200000;
+//! Halvings of one pcurve span while its 3D curve misses the curve on the surface: at most 16 pieces.
+const int THE_MAX_SPAN_SPLITS = 4;
+//! Where within a piece the 3D curve is compared with the curve on the surface.
+const double THE_PIECE_SAMPLES[] = {0.25, 0.5, 0.75};
+//! Measured deviations are raised by this much for the tolerance, as they are measured at samples.
+const double THE_DEVIATION_MARGIN = 1.1;
+//! Pcurves of at most this many poles that miss the edge by more than the added pcurve tolerance are
+//! refitted; longer ones keep their measured deviation (the refit's cost grows with the square).
+const int THE_MAX_REFIT_POLES = 200;
+
+//! The curve on a surface of a pcurve, evaluated with the adaptors' span caches.
+class CurveOnSurface
+{
+public:
+  CurveOnSurface(const opencascade::handle<Geom2d_BSplineCurve>& theCurve,
+                 const opencascade::handle<Geom_Surface>& theSurface, const gp_Trsf& theLocation)
+  : myCurve(theCurve), mySurface(theSurface), myLocation(theLocation), myPCurve(theCurve)
+  {
+  }
+
+  gp_Pnt Value(double theT) const
+  {
+    const gp_Pnt2d anUV = myCurve.Value(theT);
+    return mySurface.Value(anUV.X(), anUV.Y()).Transformed(myLocation);
+  }
+
+  //! Point and derivative at theT within the pcurve span [theFirst, theLast]: the span's own
+  //! derivative at its ends, where a polyline turns.
+  void D1(double theT, double theFirst, double theLast, gp_Pnt& thePoint, gp_Vec& theDerivative) const
+  {
+    gp_Pnt2d anUV;
+    gp_Vec2d anUVDerivative;
+    if (myPCurve->Degree() == 1) {
+      const gp_Pnt2d aStart = myCurve.Value(theFirst);
+      const gp_Pnt2d anEnd = myCurve.Value(theLast);
+      anUVDerivative = gp_Vec2d(aStart, anEnd) / (theLast - theFirst);
+      anUV = myCurve.Value(theT);
+    } else {
+      myCurve.D1(theT, anUV, anUVDerivative);
+    }
+    gp_Vec aDU, aDV;
+    mySurface.D1(anUV.X(), anUV.Y(), thePoint, aDU, aDV);
+    thePoint.Transform(myLocation);
+    theDerivative = (aDU * anUVDerivative.X() + aDV * anUVDerivative.Y()).Transformed(myLocation);
+  }
+
+private:
+  Geom2dAdaptor_Curve myCurve;
+  GeomAdaptor_Surface mySurface;
+  gp_Trsf myLocation;
+  opencascade::handle<Geom2d_BSplineCurve> myPCurve;
+};
+
+//! Cubic pieces of a C0 B-spline, each the Hermite cubic of the curve on the surface over its range.
+class HermitePieces
+{
+public:
+  explicit HermitePieces(const CurveOnSurface& theCurve, double theTolerance)
+  : myCurve(theCurve), myTolerance(theTolerance)
+  {
+  }
+
+  //! Adds the pieces over [theFirst, theLast], one pcurve span, halved while they miss the curve.
+  void AddSpan(double theFirst, double theLast)
+  {
+    gp_Pnt aStart, anEnd;
+    gp_Vec aStartD, anEndD;
+    myCurve.D1(theFirst, theFirst, theLast, aStart, aStartD);
+    myCurve.D1(theLast, theFirst, theLast, anEnd, anEndD);
+    if (myPoles.empty()) {
+      myPoles.push_back(aStart);
+      myKnots.push_back(theFirst);
+    }
+    addPiece(theFirst, theLast, theFirst, theLast, aStart, aStartD, anEnd, anEndD, 0);
+  }
+
+  double Deviation() const { return myDeviation; }
+
+  opencascade::handle<Geom_BSplineCurve> Curve() const
+  {
+    const Standard_Integer aKnots = Standard_Integer(myKnots.size());
+    if (aKnots < 2) {
+      return nullptr;
+    }
+    TColgp_Array1OfPnt aPoles(1, Standard_Integer(myPoles.size()));
+    for (std::size_t anIndex = 0; anIndex < myPoles.size(); ++anIndex) {
+      aPoles.SetValue(Standard_Integer(anIndex) + 1, myPoles[anIndex]);
+    }
+    TColStd_Array1OfReal aKnotArray(1, aKnots);
+    TColStd_Array1OfInteger aMults(1, aKnots);
+    for (Standard_Integer anIndex = 1; anIndex <= aKnots; ++anIndex) {
+      aKnotArray.SetValue(anIndex, myKnots[std::size_t(anIndex - 1)]);
+      aMults.SetValue(anIndex, anIndex == 1 || anIndex == aKnots ? 4 : 3);
+    }
+    return new Geom_BSplineCurve(aPoles, aKnotArray, aMults, 3);
+  }
+
+private:
+  void addPiece(double theFirst, double theLast, double theSpanFirst, double theSpanLast, const gp_Pnt& theStart,
+                const gp_Vec& theStartD, const gp_Pnt& theEnd, const gp_Vec& theEndD, int theDepth)
+  {
+    const double aLength = theLast - theFirst;
+    const gp_Pnt aPole1 = theStart.Translated(theStartD * (aLength / 3.0));
+    const gp_Pnt aPole2 = theEnd.Translated(theEndD * (-aLength / 3.0));
+    double anError = 0.0;
+    for (const double aSample : THE_PIECE_SAMPLES) {
+      const double aS = 1.0 - aSample;
+      const gp_XYZ aBezier = theStart.XYZ() * (aS * aS * aS) + aPole1.XYZ() * (3.0 * aS * aS * aSample)
+                             + aPole2.XYZ() * (3.0 * aS * aSample * aSample)
+                             + theEnd.XYZ() * (aSample * aSample * aSample);
+      anError = std::max(anError, (aBezier - myCurve.Value(theFirst + aLength * aSample).XYZ()).Modulus());
+    }
+    if (!(anError <= myTolerance) && theDepth < THE_MAX_SPAN_SPLITS) {
+      const double aMiddle = theFirst + 0.5 * aLength;
+      gp_Pnt aPoint;
+      gp_Vec aDerivative;
+      myCurve.D1(aMiddle, theSpanFirst, theSpanLast, aPoint, aDerivative);
+      addPiece(theFirst, aMiddle, theSpanFirst, theSpanLast, theStart, theStartD, aPoint, aDerivative, theDepth + 1);
+      addPiece(aMiddle, theLast, theSpanFirst, theSpanLast, aPoint, aDerivative, theEnd, theEndD, theDepth + 1);
+      return;
+    }
+    myDeviation = std::max(myDeviation, anError);
+    myPoles.push_back(aPole1);
+    myPoles.push_back(aPole2);
+    myPoles.push_back(theEnd);
+    myKnots.push_back(theLast);
+  }
+
+  const CurveOnSurface& myCurve;
+  double myTolerance;
+  double myDeviation = 0.0;
+  std::vector<gp_Pnt> myPoles;
+  std::vector<double> myKnots;
+};
+
+//! The knots of thePCurve within [theFirst, theLast], the ends included, increasing.
+std::vector<double> SpanEnds(const Geom2d_BSplineCurve& thePCurve, double theFirst, double theLast)
+{
+  std::vector<double> anEnds;
+  anEnds.reserve(std::size_t(thePCurve.NbKnots()) + 2);
+  anEnds.push_back(theFirst);
+  for (Standard_Integer anIndex = 1; anIndex <= thePCurve.NbKnots(); ++anIndex) {
+    const double aKnot = thePCurve.Knot(anIndex);
+    if (aKnot > anEnds.back() && aKnot < theLast) {
+      anEnds.push_back(aKnot);
+    }
+  }
+  anEnds.push_back(theLast);
+  return anEnds;
+}
 
 //! 0 or 1: the slot of the edge that names the face; 2 when neither does.
 int FaceSide(const CreoSchema_Edge& theEdge, const CreoSchema_Surface* theFace)
@@ -52,8 +212,11 @@ opencascade::handle<Geom2d_Curve> MakeCreoPCurve(const CreoSchema_Edge& theEdge,
   if (theEdge.crv_pnt_arr.shape()[1] < aColumn + 2) {
     throw Standard_ConstructionError("Edge holds no parameters on its face");
   }
-  if (aRows < 2 || aRows > std::size_t(INT_MAX)) {
+  if (aRows < 2) {
     throw Standard_ConstructionError("Edge has fewer than two points");
+  }
+  if (aRows > THE_MAX_EDGE_POINTS) {
+    throw Standard_ConstructionError("Edge has more points than a face converts");
   }
   TColgp_HArray1OfPnt2d aPoints(1, Standard_Integer(aRows));
   for (std::size_t aRow = 0; aRow < aRows; ++aRow) {
@@ -66,11 +229,8 @@ opencascade::handle<Geom2d_Curve> MakeCreoPCurve(const CreoSchema_Edge& theEdge,
   }
   opencascade::handle<Geom2d_Curve> aCurve;
   if (MinSquaredStep(aPoints) < THE_MIN_SQUARED_STEP) {
-    // Points too close for an interpolation with tangents: a polyline through them.
-    Geom2dAPI_PointsToBSpline aFit(aPoints.Array1(), 1, 1, GeomAbs_C2, THE_LINEAR_FIT_TOLERANCE);
-    if (aFit.IsDone()) {
-      aCurve = aFit.Curve();
-    }
+    // Points too close for an interpolation with tangents: the polyline through them.
+    aCurve = MakePolyline(aPoints.Array1());
   } else {
     aCurve = InterpolateSpline(aPoints);
   }
@@ -109,12 +269,81 @@ void CoverVertex(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, bool th
   }
 }
 
-//! Each face interpolates its own points, so the pcurve that a further face adds meets the edge's 3D
-//! curve at other parameters than the first face's: refit it to the 3D curve's parameters and raise
-//! the edge's tolerance to the gap that remains, so that the edge is valid as it stands.
-void MakeSameParameter(const TopoDS_Edge& theEdge)
+//! The 3D curve of a new edge from its pcurve on its first face, parametrised as the pcurve: planes map
+//! it exactly; on other surfaces, a cubic per pcurve span (halved while it misses the curve on the
+//! surface by more than the new-edge tolerance), so that the cost grows with the edge's points.
+void BuildCurve3d(const TopoDS_Edge& theEdge, const opencascade::handle<Geom2d_BSplineCurve>& thePCurve,
+                  const opencascade::handle<Geom_Surface>& theSurface)
+{
+  if (theSurface->IsKind(STANDARD_TYPE(Geom_Plane))) {
+    BRepLib::BuildCurve3d(theEdge, THE_NEW_TOLERANCE, GeomAbs_C1, 14, 0);
+    return;
+  }
+  const double aFirst = thePCurve->FirstParameter();
+  const double aLast = thePCurve->LastParameter();
+  const CurveOnSurface aCurve(thePCurve, theSurface, gp_Trsf());
+  HermitePieces aPieces(aCurve, THE_NEW_TOLERANCE);
+  const std::vector<double> anEnds = SpanEnds(*thePCurve, aFirst, aLast);
+  for (std::size_t anIndex = 1; anIndex < anEnds.size(); ++anIndex) {
+    aPieces.AddSpan(anEnds[anIndex - 1], anEnds[anIndex]);
+  }
+  const double aDeviation = aPieces.Deviation() * THE_DEVIATION_MARGIN;
+  if (!std::isfinite(aDeviation)) {
+    throw Standard_ConstructionError("Edge curve could not be built");
+  }
+  BRep_Builder aBuilder;
+  aBuilder.UpdateEdge(theEdge, aPieces.Curve(), TopLoc_Location(), std::max(THE_NEW_TOLERANCE, aDeviation));
+  aBuilder.Range(theEdge, aFirst, aLast);
+  aBuilder.SameRange(theEdge, Standard_True);
+  aBuilder.SameParameter(theEdge, Standard_True);
+}
+
+//! The largest distance, at the ends and inside every span of thePCurve, between the edge's 3D curve
+//! and the pcurve on theFace's surface at one parameter; -1 when the edge has no 3D curve.
+double SameParameterDeviation(const TopoDS_Edge& theEdge, const opencascade::handle<Geom2d_BSplineCurve>& thePCurve,
+                              const TopoDS_Face& theFace)
+{
+  double aFirst = 0.0, aLast = 0.0;
+  TopLoc_Location aCurveLocation;
+  const opencascade::handle<Geom_Curve> aCurve3d = BRep_Tool::Curve(theEdge, aCurveLocation, aFirst, aLast);
+  if (aCurve3d.IsNull()) {
+    return -1.0;
+  }
+  TopLoc_Location aSurfaceLocation;
+  const opencascade::handle<Geom_Surface>& aSurface = BRep_Tool::Surface(theFace, aSurfaceLocation);
+  const CurveOnSurface anOnSurface(thePCurve, aSurface, aSurfaceLocation.Transformation());
+  const GeomAdaptor_Curve aCurve(aCurve3d);
+  const gp_Trsf aCurveTrsf = aCurveLocation.Transformation();
+  double aDeviation = 0.0;
+  const std::vector<double> anEnds = SpanEnds(*thePCurve, aFirst, aLast);
+  for (std::size_t anIndex = 0; anIndex < anEnds.size(); ++anIndex) {
+    const double aT = anEnds[anIndex];
+    aDeviation = std::max(aDeviation, aCurve.Value(aT).Transformed(aCurveTrsf).Distance(anOnSurface.Value(aT)));
+    if (anIndex + 1 == anEnds.size()) {
+      break;
+    }
+    for (const double aSample : THE_PIECE_SAMPLES) {
+      const double aS = aT + (anEnds[anIndex + 1] - aT) * aSample;
+      aDeviation = std::max(aDeviation, aCurve.Value(aS).Transformed(aCurveTrsf).Distance(anOnSurface.Value(aS)));
+    }
+  }
+  return aDeviation;
+}
+
+//! Both faces' pcurves put the edge's points at the same parameters, so the pcurve that a further face
+//! adds mostly meets the edge's 3D curve as it stands: the edge's tolerance is raised to the gap
+//! measured along it. A short pcurve that misses the 3D curve by more than an added pcurve's tolerance
+//! is refitted to the 3D curve's parameters instead, the gap that remains becoming the tolerance.
+void MakeSameParameter(const TopoDS_Edge& theEdge, const opencascade::handle<Geom2d_BSplineCurve>& thePCurve,
+                       const TopoDS_Face& theFace)
 {
   BRep_Builder aBuilder;
+  const double aDeviation = SameParameterDeviation(theEdge, thePCurve, theFace) * THE_DEVIATION_MARGIN;
+  if (std::isfinite(aDeviation) && aDeviation >= 0.0
+      && (aDeviation <= THE_ADDED_PCURVE_TOLERANCE || thePCurve->NbPoles() > THE_MAX_REFIT_POLES)) {
+    aBuilder.UpdateEdge(theEdge, std::max(THE_ADDED_PCURVE_TOLERANCE, aDeviation));
+    return;
+  }
   aBuilder.SameParameter(theEdge, Standard_False);
   try {
     BRepLib::SameParameter(theEdge, THE_ADDED_PCURVE_TOLERANCE);
@@ -158,11 +387,11 @@ TopoDS_Edge BuildEdgeOnFace(const CreoSchema_Edge& theEdge, const CreoG_FaceBuil
     TopLoc_Location aLocation;
     const opencascade::handle<Geom_Surface>& aSurface = BRep_Tool::Surface(theContext.Face, aLocation);
     aBuilder.UpdateEdge(anEdge, aSpline, aSurface, aLocation, THE_ADDED_PCURVE_TOLERANCE);
-    MakeSameParameter(anEdge);
+    MakeSameParameter(anEdge, aSpline, theContext.Face);
   } else {
     aBuilder.MakeEdge(anEdge);
     aBuilder.UpdateEdge(anEdge, aSpline, theContext.Surface->Surface(), TopLoc_Location(), THE_NEW_TOLERANCE);
-    BRepLib::BuildCurve3d(anEdge, THE_NEW_TOLERANCE, GeomAbs_C1, 14, 0);
+    BuildCurve3d(anEdge, aSpline, theContext.Surface->Surface());
     CreoG_EdgeRecord aNew;
     aNew.Edge = anEdge;
     aNew.Face = theContext.Face;

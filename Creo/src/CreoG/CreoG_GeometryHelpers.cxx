@@ -4,6 +4,10 @@
 
 #include <GeomAPI.hxx>
 #include <GeomAPI_Interpolate.hxx>
+#include <Precision.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColgp_Array1OfPnt.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Standard_ConstructionError.hxx>
 #include <TColStd_HArray1OfReal.hxx>
@@ -12,6 +16,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace telva {
 namespace internal {
@@ -32,6 +37,45 @@ gp_XYZ Normalized(const gp_XYZ& theAxis)
     throw Standard_ConstructionError("Coordinate system axis without direction");
   }
   return theAxis / aLength;
+}
+
+//! Smallest knot step of a polyline: the B-spline constructors refuse steps near the knots' epsilon.
+const double THE_MIN_KNOT_STEP = 1e-12;
+
+//! Indices (from 0) of the points a polyline keeps: a point that theIsSame finds at the last kept one
+//! is left out, except the last point, which replaces it. Empty when fewer than two remain.
+template <typename IsSame>
+std::vector<Standard_Integer> PolylineNodes(Standard_Integer theCount, IsSame theIsSame)
+{
+  std::vector<Standard_Integer> aKept;
+  if (theCount < 2) {
+    return aKept;
+  }
+  aKept.reserve(std::size_t(theCount));
+  aKept.push_back(0);
+  for (Standard_Integer anIndex = 1; anIndex < theCount; ++anIndex) {
+    if (!theIsSame(aKept.back(), anIndex)) {
+      aKept.push_back(anIndex);
+    } else if (anIndex == theCount - 1 && aKept.size() > 1) {
+      aKept.back() = anIndex;
+    }
+  }
+  if (aKept.size() < 2) {
+    aKept.clear();
+  }
+  return aKept;
+}
+
+//! Knots and multiplicities of a degree-1 B-spline over the kept nodes.
+void PolylineKnots(const std::vector<double>& theParams, TColStd_Array1OfReal& theKnots,
+                   TColStd_Array1OfInteger& theMults)
+{
+  for (std::size_t anIndex = 0; anIndex < theParams.size(); ++anIndex) {
+    theKnots.SetValue(Standard_Integer(anIndex) + 1, theParams[anIndex]);
+    theMults.SetValue(Standard_Integer(anIndex) + 1, 1);
+  }
+  theMults.SetValue(1, 2);
+  theMults.SetValue(theMults.Upper(), 2);
 }
 
 gp_XYZ Row(const CreoSchema_DoubleArray2D& theList, std::size_t theRow)
@@ -205,6 +249,74 @@ opencascade::handle<Geom2d_BSplineCurve> InterpolateSpline(const TColgp_HArray1O
   }
   return opencascade::handle<Geom2d_BSplineCurve>::DownCast(
     GeomAPI::To2d(anInterpolation.Curve(), gp_Pln(gp::XOY())));
+}
+
+//==============================================================================
+opencascade::handle<Geom_BSplineCurve> MakePolyline(const TColgp_Array1OfPnt& thePoints,
+                                                    const TColStd_Array1OfReal& theParams)
+{
+  const Standard_Integer aCount = thePoints.Length();
+  if (aCount != theParams.Length() || aCount < 2) {
+    return nullptr;
+  }
+  for (Standard_Integer anIndex = 0; anIndex < aCount; ++anIndex) {
+    const double aParam = theParams(theParams.Lower() + anIndex);
+    if (!IsFinite(thePoints(thePoints.Lower() + anIndex).XYZ()) || !std::isfinite(aParam)
+        || (anIndex > 0 && !(aParam > theParams(theParams.Lower() + anIndex - 1)))) {
+      return nullptr;
+    }
+  }
+  const std::vector<Standard_Integer> aKept = PolylineNodes(aCount, [&](Standard_Integer theKept, Standard_Integer theNew) {
+    return thePoints(thePoints.Lower() + theKept).Distance(thePoints(thePoints.Lower() + theNew)) <= Precision::Confusion()
+        || theParams(theParams.Lower() + theNew) - theParams(theParams.Lower() + theKept)
+             <= THE_MIN_KNOT_STEP * std::max(1.0, std::abs(theParams(theParams.Lower() + theNew)));
+  });
+  if (aKept.empty()) {
+    return nullptr;
+  }
+  const Standard_Integer aNodes = Standard_Integer(aKept.size());
+  TColgp_Array1OfPnt aPoles(1, aNodes);
+  std::vector<double> aParams(aKept.size());
+  for (Standard_Integer anIndex = 0; anIndex < aNodes; ++anIndex) {
+    aPoles.SetValue(anIndex + 1, thePoints(thePoints.Lower() + aKept[std::size_t(anIndex)]));
+    aParams[std::size_t(anIndex)] = theParams(theParams.Lower() + aKept[std::size_t(anIndex)]);
+  }
+  TColStd_Array1OfReal aKnots(1, aNodes);
+  TColStd_Array1OfInteger aMults(1, aNodes);
+  PolylineKnots(aParams, aKnots, aMults);
+  return new Geom_BSplineCurve(aPoles, aKnots, aMults, 1);
+}
+
+//==============================================================================
+opencascade::handle<Geom2d_BSplineCurve> MakePolyline(const TColgp_Array1OfPnt2d& thePoints)
+{
+  const Standard_Integer aCount = thePoints.Length();
+  if (aCount < 2) {
+    return nullptr;
+  }
+  for (Standard_Integer anIndex = thePoints.Lower(); anIndex <= thePoints.Upper(); ++anIndex) {
+    if (!std::isfinite(thePoints(anIndex).X()) || !std::isfinite(thePoints(anIndex).Y())) {
+      return nullptr;
+    }
+  }
+  const std::vector<Standard_Integer> aKept = PolylineNodes(aCount, [&](Standard_Integer theKept, Standard_Integer theNew) {
+    return thePoints(thePoints.Lower() + theKept).SquareDistance(thePoints(thePoints.Lower() + theNew)) == 0.0;
+  });
+  if (aKept.empty()) {
+    return nullptr;
+  }
+  const Standard_Integer aNodes = Standard_Integer(aKept.size());
+  TColgp_Array1OfPnt2d aPoles(1, aNodes);
+  std::vector<double> aParams(aKept.size());
+  for (Standard_Integer anIndex = 0; anIndex < aNodes; ++anIndex) {
+    const Standard_Integer aPoint = aKept[std::size_t(anIndex)];
+    aPoles.SetValue(anIndex + 1, thePoints(thePoints.Lower() + aPoint));
+    aParams[std::size_t(anIndex)] = aPoint == aCount - 1 ? 1.0 : double(aPoint) / double(aCount - 1);
+  }
+  TColStd_Array1OfReal aKnots(1, aNodes);
+  TColStd_Array1OfInteger aMults(1, aNodes);
+  PolylineKnots(aParams, aKnots, aMults);
+  return new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 1);
 }
 
 } // namespace internal

@@ -7,6 +7,7 @@
 #include <telva/Base_Array2D.hxx>
 
 #include <Geom2d_BSplineCurve.hxx>
+#include <Geom_BSplineCurve.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_HArray1OfPnt.hxx>
 #include <TColgp_HArray1OfPnt2d.hxx>
@@ -56,6 +57,19 @@ bool AreInterpolationParameters(const TColStd_Array1OfReal& theParams);
 //! end tangents estimated from the end points when there are four or more. Null when it cannot be
 //! made: fewer than two points, non-finite or consecutive coincident points, or a failed interpolation.
 opencascade::handle<Geom2d_BSplineCurve> InterpolateSpline(const TColgp_HArray1OfPnt2d& thePoints);
+
+//! The degree-1 B-spline through thePoints with knot i at theParams(i): the polyline itself, built
+//! in linear time. A point within Precision::Confusion() of the point kept before it is merged into
+//! that point (the last point replaces it, so the curve still ends there). Null when the counts
+//! differ, a value is not finite, the parameters do not increase, or fewer than two distinct points
+//! remain.
+opencascade::handle<Geom_BSplineCurve> MakePolyline(const TColgp_Array1OfPnt& thePoints,
+                                                    const TColStd_Array1OfReal& theParams);
+
+//! The planar polyline through thePoints at the parameters InterpolateSpline gives them (evenly
+//! spread on [0, 1]), so that the points of one edge row stand at one parameter on every face. A
+//! point that repeats the one kept before it is merged into it, as above.
+opencascade::handle<Geom2d_BSplineCurve> MakePolyline(const TColgp_Array1OfPnt2d& thePoints);
 
 } // namespace internal
 } // namespace telva

@@ -1,12 +1,12 @@
 #include <CreoG_SplineDriver.hxx>
 
 #include <CreoG_FreeformDrivers.hxx>
+#include <CreoG_GeometryHelpers.hxx>
 #include <CreoG_Results.hxx>
 
 #include <CreoSchema_Spline.hxx>
 
 #include <GeomAPI_Interpolate.hxx>
-#include <GeomAPI_PointsToBSpline.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Precision.hxx>
 #include <TColStd_HArray1OfBoolean.hxx>
@@ -89,11 +89,7 @@ Handle(Geom_Curve) MakeSplineCurve(const CreoSchema_Spline& theSpline, double th
 
   Handle(Geom_BSplineCurve) aCurve;
   if (aMinStep < THE_MIN_SQUARED_STEP) {
-    GeomAPI_PointsToBSpline anApprox(aPoints->Array1(), aParams->Array1(), 1, 1, GeomAbs_C2, 0.001);
-    if (!anApprox.IsDone()) {
-      return Handle(Geom_Curve)();
-    }
-    aCurve = anApprox.Curve();
+    aCurve = MakePolyline(aPoints->Array1(), aParams->Array1());
   } else {
     const bool hasEnds = HasPointRows(theSpline.end_tangts) && theSpline.end_tangts.shape()[0] >= 2;
     gp_Vec aStart, anEnd;

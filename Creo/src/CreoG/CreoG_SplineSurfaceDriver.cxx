@@ -53,8 +53,10 @@ bool ReadSplineSurfaceGrid(const CreoSchema_SplineSurface& theSurface,
   if (aNbU < 2 || aNbV < 2 || theSurface.i_points.shape()[1] < 3 || theSurface.i_points.shape()[0] / aNbU < aNbV) {
     return false;
   }
-  const bool withU = theSurface.tan_cond_u != THE_NO_TANGENTS;
-  const bool withV = theSurface.tan_cond_v != THE_NO_TANGENTS;
+  // Imported surfaces may ask for end tangents and store none: with no tangent rows at all, that direction is
+  // interpolated through its points alone, which the grid allows; an array cut short is refused.
+  const bool withU = theSurface.tan_cond_u != THE_NO_TANGENTS && theSurface.end_u_tangts.shape()[0] != 0;
+  const bool withV = theSurface.tan_cond_v != THE_NO_TANGENTS && theSurface.end_v_tangts.shape()[0] != 0;
   if ((withU && !HasRows(theSurface.end_u_tangts, 2 * aNbV)) || (withV && !HasRows(theSurface.end_v_tangts, 2 * aNbU))
       || (withU && withV && !theTwistsOptional && !HasRows(theSurface.end_uv_deriv, 4))) {
     return false;

@@ -30,8 +30,9 @@ struct CreoG_SplineSurfaceGrid
 
 //! Reads the grid of theSurface. theCoefs multiplies the three components of every point and vector (the
 //! unit coefficient for all three, or for radius and height only when the grid is cylindrical). A tangent
-//! condition of 4 gives no tangents in that direction, any other asks for them; with tangents both ways
-//! the twists are asked for too, or taken as zero when theTwistsOptional. False, with the reason in
+//! condition of 4 gives no tangents in that direction, any other asks for them, unless the tangent array of
+//! that direction has no rows (the direction is then interpolated through the points alone); with tangents
+//! both ways the twists are asked for too, or taken as zero when theTwistsOptional. False, with the reason in
 //! theError, when an array is smaller than the parameters ask for.
 bool ReadSplineSurfaceGrid(const CreoSchema_SplineSurface& theSurface,
                            const gp_XYZ& theCoefs,

@@ -33,6 +33,7 @@ void CreoImpl_ModelSet::Clear()
 {
   myRoot.reset();
   myModels.clear();
+  myFileBytes = 0;
 }
 
 } // namespace internal

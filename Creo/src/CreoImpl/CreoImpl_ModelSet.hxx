@@ -5,6 +5,7 @@
 
 #include <boost/functional/hash.hpp>
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 
@@ -31,6 +32,10 @@ public:
   ModelPtr FindMemberModel(const CreoSchema_Member& theMember) const;
   //! Forgets every model.
   void Clear();
+  //! Counts theBytes of a file whose model was read: what the set's files may cost at transfer grows with
+  //! them.
+  void AddFileBytes(std::uint64_t theBytes) { myFileBytes += theBytes; }
+  std::uint64_t FileBytes() const { return myFileBytes; }
 
   bool IsEmpty() const { return myModels.empty(); }
   const ModelPtr& Root() const { return myRoot; }
@@ -39,6 +44,7 @@ public:
 private:
   ModelPtr myRoot;
   MapType myModels;
+  std::uint64_t myFileBytes = 0;
 };
 
 } // namespace internal

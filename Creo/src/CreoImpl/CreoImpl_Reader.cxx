@@ -2,16 +2,38 @@
 
 #include <CreoBase_Model.hxx>
 #include <CreoBase_ModelBuilder.hxx>
+#include <CreoBase_Texts.hxx>
 #include <CreoImpl_FileKeys.hxx>
 #include <CreoImpl_FolderListing.hxx>
 #include <CreoModelG_StructuredAssemblyModel.hxx>
 #include <CreoModelG_TransferModels.hxx>
 #include <CreoRM_Parser.hxx>
 
+#include <telva/Base_Exception.hxx>
 #include <telva/Base_Helper.hxx>
+#include <telva/Base_Logger.hxx>
+
+#include <boost/filesystem/operations.hpp>
 
 namespace telva {
 namespace internal {
+
+namespace {
+
+void LogSkippedMember(const Base_UTF16String& thePath, const Base_Exception& theError)
+{
+  Base_Logger& aLogger = Base_Logger::GlobalInstance();
+  if (aLogger.CanAccept(4)) {
+    telva_string aText = CreoBase_Texts::SkippedMember;
+    aText += thePath.ToUTF8();
+    aText += CreoBase_Texts::DueTo;
+    aText += theError.What().ToUTF8();
+    aLogger.ForcedLog(4, Base_UTF16String(aText), CreoBase_Texts::ReaderLogFile, CreoBase_Texts::ReaderLogLine,
+                      CreoBase_Texts::ReaderLogFunction);
+  }
+}
+
+} // namespace
 
 CreoImpl_Reader::CreoImpl_Reader(std::shared_ptr<const CreoBase_ModelBuilder> theBuilder)
   : myBuilder(theBuilder ? std::move(theBuilder) : std::make_shared<const CreoBase_ModelBuilder>())
@@ -25,8 +47,10 @@ bool CreoImpl_Reader::ReadFile(const Base_UTF16String& thePath)
 {
   myModelSet.Clear();
   myFolders.clear();
+  myFailedKeys.clear();
   const bool aRead = ReadModelWithMembers(thePath, thePath, 0);
   myFolders.clear();
+  myFailedKeys.clear();
   return aRead;
 }
 
@@ -48,6 +72,9 @@ bool CreoImpl_Reader::ReadModelWithMembers(const Base_UTF16String& thePath, cons
     return false;
   }
   myModelSet.AddModel(aStructured);
+  boost::system::error_code anError;
+  const std::uintmax_t aSize = boost::filesystem::file_size(boost::filesystem::path(thePath.ToWString()), anError);
+  myModelSet.AddFileBytes(anError ? 0 : aSize);
   if (aModel->Kind() == 1) {
     if (auto anAssembly = std::dynamic_pointer_cast<const CreoModelG_StructuredAssemblyModel>(aStructured)) {
       ReadAssemblyMembers(*anAssembly, thePath, theDepth);
@@ -75,10 +102,16 @@ void CreoImpl_Reader::ReadAssemblyMembers(const CreoModelG_StructuredAssemblyMod
     // A file found under another key (bolt.prt2 for bolt.prt) is read once too: an assembly that finds
     // itself that way would otherwise recurse without end.
     const telva_string aKey = ModelKeyFromPath(aFile.KeyPath);
-    if (aKey.empty() || myModelSet.FindModel(aKey)) {
+    if (aKey.empty() || myModelSet.FindModel(aKey) || myFailedKeys.count(aKey) != 0) {
       continue;
     }
-    ReadModelWithMembers(aFile.Path, aFile.KeyPath, theDepth + 1);
+    // A member that cannot be read costs its own instances' content, not the assembly; it is tried once.
+    try {
+      ReadModelWithMembers(aFile.Path, aFile.KeyPath, theDepth + 1);
+    } catch (const Base_Exception& anError) {
+      myFailedKeys.insert(aKey);
+      LogSkippedMember(aFile.Path, anError);
+    }
   }
 }
 

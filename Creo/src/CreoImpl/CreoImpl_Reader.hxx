@@ -7,6 +7,7 @@
 #include <telva/Creo_ReaderParameters.hxx>
 
 #include <map>
+#include <set>
 #include <memory>
 
 namespace telva {
@@ -59,6 +60,7 @@ private:
   std::shared_ptr<const CreoBase_ModelBuilder> myBuilder;
   std::shared_ptr<const CreoModelG_FaceGenerator> myFaceGenerator;
   std::map<telva_string, std::unique_ptr<CreoImpl_FolderListing>> myFolders; //!< by the folder's UTF-8 text
+  std::set<telva_string> myFailedKeys; //!< members of this read whose files failed to read
 };
 
 } // namespace internal

@@ -1,5 +1,7 @@
 #include <CreoModelG_ColorContext.hxx>
 
+#include <algorithm>
+
 namespace telva {
 namespace internal {
 
@@ -12,24 +14,33 @@ bool CreoModelG_PathColorItem::operator==(const CreoModelG_PathColorItem& theOth
 }
 
 //==============================================================================
-CreoModelG_ColorContext::CreoModelG_ColorContext(ItemList theItems) : myItems(std::move(theItems))
+CreoModelG_ColorContext::CreoModelG_ColorContext(ItemList theItems)
 {
+  myItems.reserve(theItems.size());
+  for (CreoModelG_PathColorItem& anItem : theItems) {
+    Append(std::move(anItem));
+  }
   UpdateHashColor();
 }
 
 //==============================================================================
 bool CreoModelG_ColorContext::Blocks(std::uint64_t theLevel, std::int32_t theElementId) const
 {
-  for (const CreoModelG_PathColorItem& anItem : myItems) {
-    if (!anItem.Applies()) {
-      continue;
-    }
-    const std::int32_t anId = anItem.ElementId();
-    if (anId == theElementId || (CreoSchema_ElementColor::IsUndefinedElementId(anId) && anItem.Level < theLevel)) {
-      return true;
+  // An applying item for the same element, or an applying whole colour from a higher level.
+  return myApplyingIds.count(theElementId) != 0 || myWholeLevel < theLevel;
+}
+
+//==============================================================================
+void CreoModelG_ColorContext::Append(CreoModelG_PathColorItem theItem)
+{
+  if (theItem.Applies()) {
+    const std::int32_t anId = theItem.ElementId();
+    myApplyingIds.insert(anId);
+    if (CreoSchema_ElementColor::IsUndefinedElementId(anId)) {
+      myWholeLevel = std::min(myWholeLevel, theItem.Level);
     }
   }
-  return false;
+  myItems.push_back(std::move(theItem));
 }
 
 //==============================================================================
@@ -50,7 +61,7 @@ void CreoModelG_ColorContext::AddPathColor(std::uint64_t theLevel, CreoSchema_Co
   }
   anItem.Color = theColor;
   anItem.ElementColor = theElementColor;
-  myItems.push_back(std::move(anItem));
+  Append(std::move(anItem));
   UpdateHashColor();
 }
 
@@ -67,12 +78,12 @@ CreoModelG_ColorContext CreoModelG_ColorContext::Derive(std::int32_t theMemberId
         // A colour that reaches an occurrence reaches everything below it.
         CreoModelG_PathColorItem aCopy = anItem;
         aCopy.MemberPath.clear();
-        aResult.myItems.push_back(std::move(aCopy));
+        aResult.Append(std::move(aCopy));
       }
     } else if (anItem.MemberPath[1] == theMemberId) {
       CreoModelG_PathColorItem aCopy = anItem;
       aCopy.MemberPath.erase(aCopy.MemberPath.begin());
-      aResult.myItems.push_back(std::move(aCopy));
+      aResult.Append(std::move(aCopy));
     }
   }
   aResult.UpdateHashColor();

@@ -6,6 +6,8 @@
 #include <telva/Base_Allocator.hxx>
 
 #include <cstdint>
+#include <limits>
+#include <unordered_set>
 #include <vector>
 
 namespace telva {
@@ -63,10 +65,19 @@ public:
 
 private:
   void UpdateHashColor();
+  //! Appends theItem and notes what it blocks.
+  void Append(CreoModelG_PathColorItem theItem);
 
 private:
+  typedef std::unordered_set<std::int32_t, std::hash<std::int32_t>, std::equal_to<std::int32_t>,
+                             Base_Allocator<std::int32_t>>
+    IdSet;
+
   CreoSchema_Color* myHashColor = nullptr;
   ItemList myItems;
+  // What the applying items block, so that a context of many items is built in linear time.
+  IdSet myApplyingIds;
+  std::uint64_t myWholeLevel = std::numeric_limits<std::uint64_t>::max(); //!< highest applying whole colour
 };
 
 } // namespace internal

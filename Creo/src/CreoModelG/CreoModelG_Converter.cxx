@@ -35,10 +35,10 @@ gp_Vec Vector(const std::array<double, 3>& theValues)
 } // namespace
 
 //==============================================================================
-TCollection_ExtendedString ModelElementName(const telva_string& theKey)
+TCollection_ExtendedString NameBeforeFirstDot(const telva_string& theText)
 {
-  const std::size_t aDot = theKey.rfind('.');
-  return EightBitName(theKey.data(), aDot == telva_string::npos ? theKey.size() : aDot);
+  const std::size_t aDot = theText.find('.');
+  return aDot == telva_string::npos ? TCollection_ExtendedString() : EightBitName(theText.data(), aDot);
 }
 
 //==============================================================================
@@ -101,7 +101,7 @@ CreoModelG_Converter::ElementHandle CreoModelG_Converter::CreateMemberInstance(
 CreoModelG_Converter::ElementHandle CreoModelG_Converter::CreateAssemblyElement(
   const CreoModelG_PairHashKey<CreoModelG_StructuredAssemblyModel>& theKey)
 {
-  return myBuilder.CreateAssembly(ModelElementName(theKey.Typed().Name));
+  return myBuilder.CreateAssembly(NameBeforeFirstDot(theKey.Typed().Name));
 }
 
 //==============================================================================
@@ -109,7 +109,7 @@ CreoModelG_Converter::ElementHandle CreoModelG_Converter::CreatePartElement(
   const CreoModelG_PairHashKey<CreoModelG_StructuredPartModel>& theKey)
 {
   const std::shared_ptr<CreoModelG_BRepRepresentationProvider> aProvider = MakeBRepProvider(theKey);
-  const ElementHandle anElement = myBuilder.CreatePart(ModelElementName(theKey.Typed().Name));
+  const ElementHandle anElement = myBuilder.CreatePart(NameBeforeFirstDot(theKey.Typed().Name));
   myBuilder.SetProvider(anElement, std::shared_ptr<ModelData_BRepRepresentation::Provider>(aProvider));
   return anElement;
 }

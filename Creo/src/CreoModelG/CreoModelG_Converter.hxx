@@ -24,9 +24,9 @@ class CreoModelG_StructuredAssemblyModel;
 class CreoModelG_StructuredPartModel;
 class CreoSchema_Member;
 
-//! The name of the element of a model whose file key is theKey: the key less its extension, so that a
-//! model name with dots of its own ("gear.v2.prt") keeps them.
-TCollection_ExtendedString ModelElementName(const telva_string& theKey);
+//! The characters of theText before its first "." (8-bit characters, one per character); empty when
+//! theText holds no ".". Assemblies and parts are named so after their file keys.
+TCollection_ExtendedString NameBeforeFirstDot(const telva_string& theText);
 
 //! The name an instance of theMember receives: the member's own name, which is a model name, not a file
 //! name, so dots in it are kept.

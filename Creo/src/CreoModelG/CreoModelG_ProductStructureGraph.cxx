@@ -1,17 +1,54 @@
 #include <CreoModelG_ProductStructureGraph.hxx>
 
+#include <CreoBase_Texts.hxx>
 #include <CreoImpl_ModelSet.hxx>
 #include <CreoModelG_StructuredAssemblyModel.hxx>
 #include <CreoModelG_StructuredPartModel.hxx>
+
+#include <telva/Base_Logger.hxx>
 
 #include <algorithm>
 
 namespace telva {
 namespace internal {
 
+namespace {
+
+//! What carrying theContext costs: its items and the member ids of their paths.
+std::uint64_t Weight(const CreoModelG_ColorContext& theContext)
+{
+  std::uint64_t aWeight = theContext.Items().size();
+  for (const CreoModelG_PathColorItem& anItem : theContext.Items()) {
+    aWeight += anItem.MemberPath.size();
+  }
+  return aWeight;
+}
+
+void LogOverBudget(std::uint64_t theBudget)
+{
+  Base_Logger& aLogger = Base_Logger::GlobalInstance();
+  if (aLogger.CanAccept(4)) {
+    telva_string aText = CreoBase_Texts::WalkOverBudget;
+    aText += std::to_string(theBudget).c_str();
+    aText += CreoBase_Texts::WalkOverBudgetEnd;
+    aLogger.ForcedLog(4, Base_UTF16String(aText), CreoBase_Texts::WalkLogFile, CreoBase_Texts::WalkLogLine,
+                      CreoBase_Texts::WalkLogFunction);
+  }
+}
+
+} // namespace
+
+//==============================================================================
+std::uint64_t CreoModelG_ProductStructureGraph::WalkBudget(std::uint64_t theFileBytes)
+{
+  return std::min(THE_MAX_WALK_BUDGET, THE_MIN_WALK_BUDGET + std::min(theFileBytes, THE_MAX_WALK_BUDGET));
+}
+
 //==============================================================================
 CreoModelG_ProductStructureGraph::CreoModelG_ProductStructureGraph(const CreoImpl_ModelSet& theModelSet)
-  : myModelSet(&theModelSet)
+  : myModelSet(&theModelSet),
+    myLimit(WalkBudget(theModelSet.FileBytes())),
+    myBudget(myLimit)
 {
   myNodes.push_back(&myRoot);
 }
@@ -21,7 +58,12 @@ void CreoModelG_ProductStructureGraph::Walk(const CreoModelG_BaseStructuredModel
 {
   myOpenModels.push_back(&theModel);
   if (const auto* anAssembly = dynamic_cast<const CreoModelG_StructuredAssemblyModel*>(&theModel)) {
+    // Exact room for the children, so that leaves and parents waste nothing.
+    myNodes.back()->Children.reserve(std::min<std::uint64_t>(anAssembly->Members.size(), myBudget));
     for (const auto& aRecord : anAssembly->Members) {
+      if (myOverBudget) {
+        break;
+      }
       WalkMember(aRecord.first, aRecord.second, *anAssembly);
     }
   } else if (const auto* aPart = dynamic_cast<const CreoModelG_StructuredPartModel*>(&theModel)) {
@@ -35,7 +77,19 @@ void CreoModelG_ProductStructureGraph::WalkMember(std::int32_t theKey, const Cre
                                                   const CreoModelG_StructuredAssemblyModel& theAssembly)
 {
   CreoModelG_OccurrenceNode& aParent = *myNodes.back();
-  CreoModelG_ColorContext aContext = myIndex.Context(aParent.ContextId).Derive(theKey);
+  const CreoModelG_ColorContext& aParentContext = myIndex.Context(aParent.ContextId);
+  // Charged before the work: the child's context holds at most the parent's items and the record's.
+  std::uint64_t aCost = 1 + Weight(aParentContext);
+  for (const CreoSchema_ElementColor* anElementColor : theRecord.ElementColors) {
+    aCost += anElementColor ? 1 + anElementColor->memb_id_tab.size() : 0;
+  }
+  if (aCost > myBudget) {
+    myOverBudget = true;
+    LogOverBudget(myLimit);
+    return;
+  }
+  myBudget -= aCost;
+  CreoModelG_ColorContext aContext = aParentContext.Derive(theKey);
   const std::uint64_t aLevel = myNodes.size();
   if (theAssembly.OwnColor || theAssembly.OwnElementColor) {
     aContext.AddPathColor(aLevel, theAssembly.OwnColor, theAssembly.OwnElementColor);
@@ -53,11 +107,10 @@ void CreoModelG_ProductStructureGraph::WalkMember(std::int32_t theKey, const Cre
   ++myOccurrences;
   myNodes.push_back(&aParent.Children.back());
   // A member whose model is open on this path (an assembly that holds itself, directly or further down)
-  // is an occurrence without content, as is everything past the occurrence budget.
+  // is an occurrence without content.
   const CreoImpl_ModelSet::ModelPtr aModel =
     theRecord.Member() ? myModelSet->FindMemberModel(*theRecord.Member()) : nullptr;
-  if (aModel && myOccurrences < THE_MAX_OCCURRENCES
-      && std::find(myOpenModels.begin(), myOpenModels.end(), aModel.get()) == myOpenModels.end()) {
+  if (aModel && std::find(myOpenModels.begin(), myOpenModels.end(), aModel.get()) == myOpenModels.end()) {
     Walk(*aModel);
   }
   myNodes.pop_back();

@@ -22,11 +22,22 @@ class CreoModelG_StructuredPartModel;
 class CreoModelG_ProductStructureGraph
 {
 public:
-  //! Occurrences beyond this many are not expanded: assemblies that share sub-assemblies many levels deep
-  //! multiply their occurrences, and the walk must stay bounded.
-  static constexpr std::size_t THE_MAX_OCCURRENCES = 1000000;
+  //! Assemblies that share sub-assemblies many levels deep multiply their occurrences: a few small files
+  //! can name millions. The walk spends one unit per occurrence and one per colour item and member id it
+  //! carries; the files read may spend one unit per byte they hold, at least the floor and at most the
+  //! cap. Occurrences past the budget keep their place in the document but not their colours.
+  static constexpr std::uint64_t THE_MIN_WALK_BUDGET = 20000;
+  static constexpr std::uint64_t THE_MAX_WALK_BUDGET = 1000000;
+
+  //! The walk budget of model sets whose files hold theFileBytes.
+  static std::uint64_t WalkBudget(std::uint64_t theFileBytes);
 
   explicit CreoModelG_ProductStructureGraph(const CreoImpl_ModelSet& theModelSet);
+
+  //! Occurrences in the tree.
+  std::size_t Occurrences() const { return myOccurrences; }
+  //! Whether the budget stopped the walk.
+  bool IsOverBudget() const { return myOverBudget; }
 
 private:
   friend CreoModelG_ProductStructureTable BuildProductStructureTable(CreoModelG_ProductStructureGraph& theGraph);
@@ -46,6 +57,9 @@ private:
   CreoModelG_ProductStructureTable::PartContextMap myPartContexts;
   std::vector<const CreoModelG_BaseStructuredModel*> myOpenModels; //!< the models on the walk's path
   std::size_t myOccurrences = 0;
+  std::uint64_t myLimit;  //!< the walk budget of this model set
+  std::uint64_t myBudget; //!< what is left of it
+  bool myOverBudget = false;
 };
 
 } // namespace internal

@@ -11,7 +11,8 @@
 namespace telva {
 namespace internal {
 
-//! Entities open inside one another at most this deep; the entry trees are walked recursively.
+//! Entities open inside one another at most this deep; the entry trees are walked recursively, and the
+//! model build fills nested entities as deep. Real files nest some twenty levels.
 constexpr std::size_t THE_MAX_ENTITY_DEPTH = 256;
 
 //! Decodes one section payload [theBegin, theEnd) into its entry tree.

@@ -1,6 +1,7 @@
 #ifndef _CreoRM_FillContext_HeaderFile
 #define _CreoRM_FillContext_HeaderFile
 
+#include <CreoRD_SectionEntriesDecoder.hxx>
 #include <CreoSchema_CompoundEntity.hxx>
 
 #include <cstdint>
@@ -15,8 +16,9 @@ class CreoBase_Model;
 class CreoRM_FillContext
 {
 public:
-  //! Nested entities deeper than this are a format error: real files nest three levels at most.
-  static constexpr int THE_MAX_NESTING = 32;
+  //! Nested entities deeper than this are a format error. The decoder's bound: a nested Fill is one
+  //! open entity of the decoded tree, so whatever the decoder accepts builds.
+  static constexpr int THE_MAX_NESTING = static_cast<int>(THE_MAX_ENTITY_DEPTH);
 
   explicit CreoRM_FillContext(CreoBase_Model& theModel);
 

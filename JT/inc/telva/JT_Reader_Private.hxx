@@ -24,10 +24,6 @@ public:
   //! Levels of detail beyond this many make the data unreadable.
   static constexpr std::size_t THE_MAX_LEVELS = 64;
 
-  //! Whether data beginning with these bytes is in the form this reader reads (a cheap look at the first
-  //! bytes, so that callers need not offer data that will read as nothing). Logs nothing.
-  static bool Probe(const char* theData, std::size_t theSize);
-
   JT_Reader_Private();
   ~JT_Reader_Private() override;
 

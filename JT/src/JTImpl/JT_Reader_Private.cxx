@@ -27,7 +27,7 @@ void logError(const std::string& theText, int theLine)
 {
   Base_Logger& aLogger = Base_Logger::GlobalInstance();
   if (aLogger.CanAccept(4)) {
-    aLogger.ForcedLog(4, Base_UTF16String(theText), __FILE__, theLine, "JT_Reader_Private::ReadFile");
+    aLogger.ForcedLog(4, Base_UTF16String(theText), "JT/src/JTImpl/JT_Reader_Private", theLine, "JT_Reader_Private::ReadFile");
   }
 }
 
@@ -121,13 +121,6 @@ Handle(Poly_Triangulation) readShape(Words& theWords)
 }
 
 } // namespace
-
-bool JT_Reader_Private::Probe(const char* theData, std::size_t theSize)
-{
-  const std::string_view aSignature = JTBase_Texts::Signature;
-  return theData && theSize > aSignature.size() && std::string_view(theData, aSignature.size()) == aSignature
-         && std::isspace(static_cast<unsigned char>(theData[aSignature.size()]));
-}
 
 JT_Reader_Private::JT_Reader_Private() = default;
 

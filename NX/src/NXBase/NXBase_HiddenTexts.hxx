@@ -56,8 +56,6 @@ struct NXBase_HiddenTexts
   static constexpr std::string_view DeepAssemblyMessage{"Assembly nested too deeply, not followed in "};
   //! An occurrence chain longer than the traversal follows; the part file's name follows.
   static constexpr std::string_view LongChainMessage{"Occurrence or instance chain too long, cut in "};
-  //! A part whose facet bodies carry JT data in a form the JT reader does not read; the part's name follows.
-  static constexpr std::string_view FacetsNotReadMessage{"Facet data in a form not read, no levels of detail for "};
   //! An instance whose placement is no transformation (not finite, singular); it keeps the identity.
   static constexpr std::string_view InvalidPlacementMessage{"Instance placement not valid, identity kept in "};
 

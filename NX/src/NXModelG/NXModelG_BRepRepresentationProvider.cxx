@@ -10,14 +10,15 @@
 #include <NXSchema_SolidTopol_SolidBody.hxx>
 
 #include <telva/Base_Exception.hxx>
+#include <telva/Base_GeneratorHelper.hxx>
 #include <telva/Base_Logger.hxx>
 #include <telva/Base_ProgressScope.hxx>
+#include <telva/Base_RWInfo.hxx>
 #include <telva/ParaBase_AttributeHelper.hxx>
 #include <telva/ParaBase_INT_VALUES.hxx>
 #include <telva/ParaBase_UniqueEntityVisitor.hxx>
 #include <telva/ParaBase_VoidEntityVisitor.hxx>
 #include <telva/ParaModelXDEG_BRepRepresentationProvider.hxx>
-#include <telva/ParaModelXDEG_GeneratorHelper.hxx>
 #include <telva/Para_Reader_Private.hxx>
 
 #include <Standard_Failure.hxx>
@@ -128,7 +129,7 @@ public:
         continue;
       }
       bool anIsSplit = false;
-      const TopoDS_Shape aShape = ParaModelXDEG_GeneratorHelper::ResultingShape(
+      const TopoDS_Shape aShape = Base_GeneratorHelper::ResultingShape(
         aParasolid, theGenerators[anIndex].first, theGenerators[anIndex].second, anIsSplit);
       if (aShape.IsNull()) {
         continue;
@@ -155,7 +156,8 @@ void logBodyFailure(const std::string& theText)
   Base_Logger& aLogger = Base_Logger::GlobalInstance();
   if (aLogger.CanAccept(4)) {
     aLogger.ForcedLog(4, Base_UTF16String(std::string(NXBase_HiddenTexts::BodyNotConvertedMessage) + theText),
-                      __FILE__, __LINE__, "NXModelG_BRepRepresentationProvider::FeedBody");
+                      "NX/src/NXModelG/NXModelG_BRepRepresentationProvider", __LINE__,
+                      "NXModelG_BRepRepresentationProvider::FeedBody");
   }
 }
 
@@ -217,10 +219,11 @@ void NXModelG_BRepRepresentationProvider::FeedBody(const BodyEntry& theEntry,
   if (aFound != myParasolidModels.end()) {
     aModel = aFound->second;
   } else {
+    Base_ProgressScope aReadScope(theStatus, 25.0f);
     try {
       NXBase_BlockStream aBlock;
       OpenBlockStream(aBlock, *theEntry.partition);
-      Para_Reader_Private::ReadFile(*aBlock.stream, aModel, false, theStatus);
+      Para_Reader_Private::ReadFile(*aBlock.stream, aModel, false, aReadScope.Status());
     } catch (const Base_Exception& anError) {
       // A damaged block descriptor or compressed stream: this partition's bodies contribute nothing.
       logBodyFailure(anError.What().ToUTF8().c_str());
@@ -239,17 +242,17 @@ void NXModelG_BRepRepresentationProvider::FeedBody(const BodyEntry& theEntry,
   }
 
   std::vector<BODY*> aBodies;
-  for (const Handle(ParaBase_Entity)& anEntity : aModel->Entities()) {
+  for (const boost::intrusive_ptr<ParaBase_Entity>& anEntity : aModel->Entities()) {
     BODY* aBody = dynamic_cast<BODY*>(anEntity.get());
     if (!aBody) {
       continue;
     }
-    const Handle(ATTRIB) anId = ParaBase_AttributeHelper::FindAttribute(anEntity, "body_id");
-    if (anId.IsNull() || anId->Fields().empty()) {
+    const boost::intrusive_ptr<ATTRIB> anId = ParaBase_AttributeHelper::FindAttribute(anEntity, "body_id");
+    if (!anId || anId->Fields().empty()) {
       continue;
     }
-    const Handle(INT_VALUES) aValues = Handle(INT_VALUES)::DownCast(anId->Fields().front());
-    if (!aValues.IsNull() && !aValues->Values().empty() && aValues->Values().front() == theEntry.body->bodyId) {
+    const boost::intrusive_ptr<INT_VALUES> aValues = boost::dynamic_pointer_cast<INT_VALUES>(anId->Fields().front());
+    if (static_cast<bool>(aValues) && !aValues->Values().empty() && aValues->Values().front() == theEntry.body->bodyId) {
       aBodies.push_back(aBody);
     }
   }
@@ -270,7 +273,8 @@ void NXModelG_BRepRepresentationProvider::FeedBody(const BodyEntry& theEntry,
                                                              theAppearances);
   try {
     ParaModelXDEG_BRepRepresentationProvider::Feed(aModel, aBodies, Base_UTF16String(), Para_ReaderParameters(),
-                                                   aContext, theStatus, theRepresentation, aRepository);
+                                                   aContext, std::make_shared<Base_RWInfo>(), theStatus,
+                                                   theRepresentation, aRepository);
   } catch (const Standard_Failure& aFailure) {
     logBodyFailure(aFailure.GetMessageString() ? aFailure.GetMessageString() : "");
   }

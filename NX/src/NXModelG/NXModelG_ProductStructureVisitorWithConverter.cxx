@@ -25,7 +25,6 @@
 
 #include <telva/Base_Exception.hxx>
 #include <telva/Base_Logger.hxx>
-#include <telva/JT_Reader_Private.hxx>
 #include <telva/ModelData_Appearance.hxx>
 #include <telva/ModelData_Part.hxx>
 #include <telva/ModelData_Transformation.hxx>
@@ -42,6 +41,13 @@ constexpr std::int32_t THE_LAYER_AREA_TYPE = 65600;
 constexpr std::int32_t THE_FACET_LINK_AREA_TYPE = 67201697;
 //! The layer mask's words start at this element of the area's values.
 constexpr std::size_t THE_FIRST_LAYER_WORD = 17;
+
+constexpr const char* THE_SOURCE_FILE = "NX/src/NXModelG/NXModelG_ProductStructureVisitorWithConverter";
+//! The location that the message of an occurrence without instance carries.
+constexpr const char* THE_VISIT_FILE = "../NX/src/NXModelG/NXModelG_ProductStructureVisitorWithConverter";
+constexpr int THE_VISIT_LINE = 103;
+constexpr const char* THE_VISIT_FUNCTION = "void telva::internal::NXModelG_ProductStructureVisitorWithConverter::Visit("
+                                           "const telva::internal::NXSchema_OCC_OCCPartOccurrence*)";
 
 template <typename T>
 const T* firstOfClass(const NXBase_OMPartition* thePartition)
@@ -185,7 +191,8 @@ NXModelG_ProductStructureVisitorWithConverter::NXModelG_ProductStructureVisitorW
 
 NXModelG_ProductStructureVisitorWithConverter::~NXModelG_ProductStructureVisitorWithConverter() = default;
 
-void NXModelG_ProductStructureVisitorWithConverter::LogLevel4(const char* theMessage, std::size_t theSize, int theLine,
+void NXModelG_ProductStructureVisitorWithConverter::LogLevel4(const char* theMessage, std::size_t theSize,
+                                                             const char* theFile, int theLine,
                                                              const char* theFunction) const
 {
   Base_Logger& aLogger = Base_Logger::GlobalInstance();
@@ -196,10 +203,12 @@ void NXModelG_ProductStructureVisitorWithConverter::LogLevel4(const char* theMes
   if (!myModelStack.empty() && myModelStack.back()) {
     aText += myModelStack.back()->Name().ToUTF8().c_str();
   }
-  aLogger.ForcedLog(4, Base_UTF16String(aText), __FILE__, theLine, theFunction);
+  aLogger.ForcedLog(4, Base_UTF16String(aText), theFile, theLine, theFunction);
 }
 
-#define NXMODELG_LOG4(theText) LogLevel4((theText).data(), (theText).size(), __LINE__, __func__)
+// Locations name the source relative to the project, never the path of the machine that built it.
+#define NXMODELG_LOG4(theText) \
+  LogLevel4((theText).data(), (theText).size(), THE_SOURCE_FILE, __LINE__, __func__)
 
 void NXModelG_ProductStructureVisitorWithConverter::Traverse(const NXBase_ModelSet& theModelSet)
 {
@@ -308,7 +317,9 @@ void NXModelG_ProductStructureVisitorWithConverter::Visit(const NXSchema_OCC_OCC
     }
   }
   if (!anInstance) {
-    NXMODELG_LOG4(NXBase_HiddenTexts::OccurrenceWithoutInstanceMessage);
+    LogLevel4(NXBase_HiddenTexts::OccurrenceWithoutInstanceMessage.data(),
+              NXBase_HiddenTexts::OccurrenceWithoutInstanceMessage.size(), THE_VISIT_FILE, THE_VISIT_LINE,
+              THE_VISIT_FUNCTION);
     return;
   }
   if (!myInstanceMaps.empty()) {
@@ -442,29 +453,25 @@ TransferContext::ElementHandle NXModelG_ProductStructureVisitorWithConverter::Cr
                    std::move(aBodies), aModel, aColors, myContext->overrideSet)));
   }
 
+  // Every selected facet body is offered to the JT reader, with no bytes when the file has none for it: what
+  // the reader cannot read shows when the levels of detail are fed, not here.
   auto aSources = std::make_shared<NXModelG_ConvertedPolyBodyProvider::BodySourceList>();
+  aSources->reserve(aSelection.facetBodies.size());
   std::set<std::uint64_t> aLevels;
-  std::size_t anUnreadable = 0;
   for (const NXSchema_FacetJTJT_FacetJTBody* aFacet : aSelection.facetBodies) {
-    const std::vector<char>* aBytes =
-      aFacet->persistentId >= 0 ? aModel->FindTrailingRecord(static_cast<std::uint64_t>(aFacet->persistentId)) : nullptr;
-    // Data that the JT reader cannot read would only give empty levels of detail: the part offers none for it.
-    if (!aBytes || !JT_Reader_Private::Probe(aBytes->data(), aBytes->size())) {
-      ++anUnreadable;
-      continue;
-    }
     NXModelG_ConvertedPolyBodyProvider::BodySource aSource;
     aSource.facetBody = aFacet;
-    aSource.jtBytes = *aBytes;
+    const std::vector<char>* aBytes =
+      aFacet->persistentId >= 0 ? aModel->FindTrailingRecord(static_cast<std::uint64_t>(aFacet->persistentId)) : nullptr;
+    if (aBytes) {
+      aSource.jtBytes = *aBytes;
+    }
     aSources->push_back(std::move(aSource));
     for (const auto& aLevel : aFacet->levelsOfDetail) {
       if (const auto* aLod = dynamic_cast<const NXSchema_FacetJTJT_FacetJTBodyLOD*>(aLevel.get())) {
         aLevels.insert(aLod->levelIndex);
       }
     }
-  }
-  if (anUnreadable != 0) {
-    NXMODELG_LOG4(NXBase_HiddenTexts::FacetsNotReadMessage);
   }
   if (!aSources->empty()) {
     MakePolyProviders(anElement, aSources, aLevels, aColors);

@@ -89,7 +89,8 @@ private:
                          const std::set<std::uint64_t>& theLevels,
                          const std::shared_ptr<NXModelG_ColorProvider>& theColors);
   //! Logs theMessage followed by the name of the model being converted.
-  void LogLevel4(const char* theMessage, std::size_t theSize, int theLine, const char* theFunction) const;
+  void LogLevel4(const char* theMessage, std::size_t theSize, const char* theFile, int theLine,
+                 const char* theFunction) const;
 
   TransferContext* myContext;
   const NXBase_ModelSet* myModelSet = nullptr;

@@ -203,7 +203,7 @@ std::unique_ptr<NXRM_BaseDriver> MakeDriver()
   return std::unique_ptr<NXRM_BaseDriver>(new NXRM_Driver<T, N>());
 }
 
-//! A newer version of a class, read by the driver of a listed version.
+//! A newer version of a class, read by the driver of a listed version N, or by its own when N is the version.
 template <class T, int N>
 constexpr NXRM_DriverRegistry::NewerRow Newer(const char* theSchemaClass, const char* theNXName, int theVersion,
                                               const char* theRelease)
@@ -212,11 +212,31 @@ constexpr NXRM_DriverRegistry::NewerRow Newer(const char* theSchemaClass, const 
 }
 
 // Versions of newer releases, each seen read exactly to its end in every object of that release's sample files
-// that holds it. A version whose holders no driver reads yet joins once it can be measured. A row whose driver
-// version is its own version reads a layout of its own.
+// that holds it: by the driver of the highest listed version, or, where the row names the version itself, by a
+// layout of its own. A version whose holders no driver reads yet joins once it can be measured.
 constexpr NXRM_DriverRegistry::NewerRow THE_NEWER_TABLE[] = {
+  Newer<NXSchema_OCC_OCCBaseOccurrence, 111>("NXSchema_OCC_OCCBaseOccurrence", Names::OCC_BaseOccurrence, 113,
+                                             "NX 1980"),
+  Newer<NXSchema_OCC_OCCBaseOccurrence, 111>("NXSchema_OCC_OCCBaseOccurrence", Names::OCC_BaseOccurrence, 114,
+                                             "NX 2406"),
+  Newer<NXSchema_OCC_OCCEntityOccurrence, 111>("NXSchema_OCC_OCCEntityOccurrence", Names::OCC_EntityOccurrence, 113,
+                                               "NX 1980"),
+  Newer<NXSchema_OCC_OCCEntityOccurrence, 111>("NXSchema_OCC_OCCEntityOccurrence", Names::OCC_EntityOccurrence, 114,
+                                               "NX 2406"),
+  Newer<NXSchema_OCC_OCCInstance, 111>("NXSchema_OCC_OCCInstance", Names::OCC_Instance, 113, "NX 1980"),
+  Newer<NXSchema_OCC_OCCInstance, 111>("NXSchema_OCC_OCCInstance", Names::OCC_Instance, 114, "NX 2406"),
+  Newer<NXSchema_OCC_OCCPart, 111>("NXSchema_OCC_OCCPart", Names::OCC_Part, 113, "NX 1980"),
+  Newer<NXSchema_OCC_OCCPart, 111>("NXSchema_OCC_OCCPart", Names::OCC_Part, 114, "NX 2406"),
+  Newer<NXSchema_OCC_OCCPartOccurrence, 111>("NXSchema_OCC_OCCPartOccurrence", Names::OCC_PartOccurrence, 113,
+                                             "NX 1980"),
+  Newer<NXSchema_OCC_OCCPartOccurrence, 114>("NXSchema_OCC_OCCPartOccurrence", Names::OCC_PartOccurrence, 114,
+                                             "NX 2406"),
   Newer<NXSchema_RMComplex_ATTDIS, 7>("NXSchema_RMComplex_ATTDIS", Names::RMComplex_ATTDIS, 9, "NX 1953"),
+  Newer<NXSchema_RMComplex_ATTDIS, 7>("NXSchema_RMComplex_ATTDIS", Names::RMComplex_ATTDIS, 13, "NX 2406"),
   Newer<NXSchema_RMComplex_CLRDEF, 7>("NXSchema_RMComplex_CLRDEF", Names::RMComplex_CLRDEF, 9, "NX 1953"),
+  Newer<NXSchema_RMComplex_NAMREC, 7>("NXSchema_RMComplex_NAMREC", Names::RMComplex_NAMREC, 9, "NX 1953"),
+  Newer<NXSchema_RMComplex_MASSPR, 9>("NXSchema_RMComplex_MASSPR", Names::RMComplex_MASSPR, 9, "NX 1953"),
+  Newer<NXSchema_RMComplex_BBOXVL, 7>("NXSchema_RMComplex_BBOXVL", Names::RMComplex_BBOXVL, 9, "NX 1953"),
   Newer<NXSchema_LAYER_LAYERParameter, 2>("NXSchema_LAYER_LAYERParameter", Names::LAYER_Parameter, 2, "NX 1953"),
   Newer<NXSchema_RM_RMComplexRecord, 46>("NXSchema_RM_RMComplexRecord", Names::RM_ComplexRecord, 47, "NX 1953"),
   Newer<NXSchema_RM_RMComplexRecordArea, 46>("NXSchema_RM_RMComplexRecordArea", Names::RM_ComplexRecordArea, 47,
@@ -246,6 +266,10 @@ constexpr NXRM_DriverRegistry::NewerRow THE_NEWER_TABLE[] = {
   Newer<NXSchema_SolidTopol_SolidSubBody, 21>("NXSchema_SolidTopol_SolidSubBody", Names::Solid_SubBody, 25,
                                               "NX 2406"),
   Newer<NXSchema_SolidTopol_SolidTopol, 25>("NXSchema_SolidTopol_SolidTopol", Names::Solid_Topol, 25, "NX 2406"),
+  Newer<NXSchema_RMComplex_NAMREC, 7>("NXSchema_RMComplex_NAMREC", Names::RMComplex_NAMREC, 13, "NX 2406"),
+  Newer<NXSchema_RMComplex_MASSPR, 13>("NXSchema_RMComplex_MASSPR", Names::RMComplex_MASSPR, 13, "NX 2406"),
+  Newer<NXSchema_RMComplex_BBOXVL, 7>("NXSchema_RMComplex_BBOXVL", Names::RMComplex_BBOXVL, 13, "NX 2406"),
+  Newer<NXSchema_RMComplex_CLRDEF, 7>("NXSchema_RMComplex_CLRDEF", Names::RMComplex_CLRDEF, 13, "NX 2406"),
 };
 
 } // namespace

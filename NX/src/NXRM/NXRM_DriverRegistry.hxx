@@ -36,8 +36,9 @@ public:
   };
 
   //! A class version of a newer NX release than the key table knows, read by the driver of the class's
-  //! highest listed version where the real files of that release show that driver reading every object of the
-  //! version exactly to its end, else by a driver of the version itself (a layout of its own).
+  //! highest listed version: added only where the real files of that release show that driver reading every
+  //! object of the version exactly to its end. A version that driver does not read has a layout of its own,
+  //! derived from those files, and a driver of its own version.
   struct NewerRow
   {
     const char* SchemaClass;

@@ -33,6 +33,13 @@ const Table::Row THE_ATTRIBUTES[] = {
   {"suppressed", 111, 111, 111, 111, &Table::Single<bool>, &Table::Array<bool>},
 };
 
+//! Version 114 is 111's layout with one more stored value; no sample carries an attribute of this class, so it
+//! knows the names of 111.
+int AttributeVersion(int theVersion)
+{
+  return theVersion == 114 ? 111 : theVersion;
+}
+
 } // namespace
 
 NXSchema_OCC_OCCPartOccurrence::~NXSchema_OCC_OCCPartOccurrence() = default;
@@ -78,6 +85,9 @@ void NXSchema_OCC_OCCPartOccurrence::DriverParse(int theVersion, Base_ByteView& 
   if (theVersion >= 109) {
     aHelper.Parse(anObject.text1);
   }
+  if (theVersion >= 114) {
+    aHelper.Parse(anObject.tag4);
+  }
   aHelper.Parse(anObject.instanceTag)
     .Parse(anObject.tag3)
     .Parse(anObject.tag2)
@@ -96,14 +106,14 @@ void NXSchema_OCC_OCCPartOccurrence::DriverParseOptAttValue(int theVersion, Base
                                                             boost::any& theValue, const telva_string& theName,
                                                             const NXRM_ParserContext& theContext)
 {
-  Table::Read(THE_ATTRIBUTES, false, theVersion, theView, theValue, theName, theContext);
+  Table::Read(THE_ATTRIBUTES, false, AttributeVersion(theVersion), theView, theValue, theName, theContext);
 }
 
 void NXSchema_OCC_OCCPartOccurrence::DriverParseOptAttValueVLA(int theVersion, Base_ByteView& theView,
                                                                boost::any& theValue, const telva_string& theName,
                                                                const NXRM_ParserContext& theContext)
 {
-  Table::Read(THE_ATTRIBUTES, true, theVersion, theView, theValue, theName, theContext);
+  Table::Read(THE_ATTRIBUTES, true, AttributeVersion(theVersion), theView, theValue, theName, theContext);
 }
 
 } // namespace internal

@@ -25,7 +25,8 @@ public:
   void DoAccept(NXBase_EntityVisitor& theVisitor);
 
   static const char* NXClassName();
-  //! The superclass part, then the own fields; text1 is stored from version 109, byte1 replaces flag1 at 111.
+  //! The superclass part, then the own fields; text1 is stored from version 109, byte1 replaces flag1 from 111,
+  //! and version 114 (NX 2406) adds tag4 after text1.
   static void DriverParse(int theVersion, Base_ByteView& theView, NXSchema_BaseEntity* theObject,
                           const NXRM_ParserContext& theContext);
   static void DriverParseOptAttValue(int theVersion, Base_ByteView& theView, boost::any& theValue,
@@ -43,7 +44,7 @@ public:
   //! Object id of the occurrence's instance in the same partition.
   NXSchema_Tag instanceTag;
   NXSchema_Tag tag1;
-  //! Stored at version 111 only.
+  //! Stored from version 111.
   std::uint8_t byte1 = 0;
   //! Stored from version 109.
   std::shared_ptr<NXSchema_Strings> text1;
@@ -58,6 +59,8 @@ public:
   std::uint8_t byte2 = 0;
   //! Stored up to version 110.
   bool flag1 = false;
+  //! Stored from version 114, between text1 and instanceTag; -1 in every sample record.
+  NXSchema_Tag tag4;
 };
 
 } // namespace internal

@@ -135,6 +135,9 @@ struct Layout
   std::vector<int> ints;
   //! Flag widths of fields 30, 18, 40, 11 (shared), 24 and 27, in stored order.
   int flags[3];
+  //! Values of field52 after the doubles and of field53 after the integers.
+  int addedDoubles;
+  int addedInts;
 };
 
 const std::vector<int> THE_BASE_DOUBLES = {1, 8, 2, 51, 42, 5, 46, 45, 44};
@@ -147,7 +150,7 @@ std::vector<int> Joined(const std::vector<int>& theFirst, const std::vector<int>
   return aResult;
 }
 
-//! The layouts of versions 1 to 7, in version order.
+//! The layouts of versions 1 to 7, in version order, then those of versions 9 and 13.
 const std::vector<Layout>& Layouts()
 {
   static const std::vector<Layout> THE_LAYOUTS = [] {
@@ -157,14 +160,20 @@ const std::vector<Layout>& Layouts()
     aDoubles4[THE_BASE_DOUBLES.size()] = 16;
     const std::vector<int> anInts3 =
       Joined(THE_BASE_INTS, {31, 19, 41, 12, 25, 28, 35, 20, 13, 37, 32, 15, 34});
+    const std::vector<int> anInts7 = Joined(anInts3, {22, 36});
     return std::vector<Layout>{
-      {THE_BASE_DOUBLES, {4, 48}, {43, 3, 6, 7, 47, 50, 49}, {0, 0, 0}},
-      {THE_BASE_DOUBLES, {48, 4}, THE_BASE_INTS, {0, 0, 0}},
-      {aDoubles3, {48, 4}, anInts3, {1, 1, 1}},
-      {aDoubles4, {48, 4}, anInts3, {1, 3, 6}},
-      {aDoubles4, {48, 4}, anInts3, {2, 6, 12}},
-      {aDoubles4, {48, 4}, Joined(anInts3, {22}), {2, 6, 12}},
-      {aDoubles4, {48, 4}, Joined(anInts3, {22, 36}), {2, 6, 12}},
+      {THE_BASE_DOUBLES, {4, 48}, {43, 3, 6, 7, 47, 50, 49}, {0, 0, 0}, 0, 0},
+      {THE_BASE_DOUBLES, {48, 4}, THE_BASE_INTS, {0, 0, 0}, 0, 0},
+      {aDoubles3, {48, 4}, anInts3, {1, 1, 1}, 0, 0},
+      {aDoubles4, {48, 4}, anInts3, {1, 3, 6}, 0, 0},
+      {aDoubles4, {48, 4}, anInts3, {2, 6, 12}, 0, 0},
+      {aDoubles4, {48, 4}, Joined(anInts3, {22}), {2, 6, 12}, 0, 0},
+      {aDoubles4, {48, 4}, anInts7, {2, 6, 12}, 0, 0},
+      // Every sample record of these versions is the same empty one (only zeros and small integers), so
+      // where the added values sit among version 7's cannot be told; they are read after each kind, the
+      // flags keep version 7's 26 bytes, as versions 6 and 7 only added integers after the integers.
+      {aDoubles4, {48, 4}, anInts7, {2, 6, 12}, Record::THE_ADDED_DOUBLES, 9},
+      {aDoubles4, {48, 4}, anInts7, {2, 6, 12}, Record::THE_ADDED_DOUBLES, Record::THE_ADDED_INTS},
     };
   }();
   return THE_LAYOUTS;
@@ -215,11 +224,14 @@ void NXSchema_RMComplex_MASSPR::DriverParse(int theVersion, Base_ByteView& theVi
                                             const NXRM_ParserContext& theContext)
 {
   // The layouts are a table by version: a version without one must not index it.
-  if (theVersion < THE_FIRST_VERSION || theVersion > THE_LAST_VERSION) {
+  std::size_t anIndex = static_cast<std::size_t>(theVersion - THE_FIRST_VERSION);
+  if (theVersion == 9 || theVersion == 13) {
+    anIndex = static_cast<std::size_t>(THE_LAST_VERSION + (theVersion == 9 ? 0 : 1));
+  } else if (theVersion < THE_FIRST_VERSION || theVersion > THE_LAST_VERSION) {
     throw NXBase_Exception(Base_UTF16String("NX: no stored layout of the mass-property record at version "
                                             + std::to_string(theVersion)));
   }
-  const Layout& aLayout = Layouts()[static_cast<std::size_t>(theVersion - THE_FIRST_VERSION)];
+  const Layout& aLayout = Layouts()[anIndex];
   NXRM_BaseDriver::ReadSuperclassPart(NXClassName(), theView, theObject, theContext);
   auto& anObject = dynamic_cast<NXSchema_RMComplex_MASSPR&>(*theObject);
   NXRM_ParserHelper aHelper(theView, theContext);
@@ -229,6 +241,9 @@ void NXSchema_RMComplex_MASSPR::DriverParse(int theVersion, Base_ByteView& theVi
       aHelper.Parse(aRun.values[i]);
     }
   }
+  for (int i = 0; i < aLayout.addedDoubles; ++i) {
+    aHelper.Parse(anObject.field52[i]);
+  }
   for (const int aField : aLayout.strings) {
     aHelper.Parse(aField == 4 ? anObject.field4 : anObject.field48);
   }
@@ -237,6 +252,9 @@ void NXSchema_RMComplex_MASSPR::DriverParse(int theVersion, Base_ByteView& theVi
     for (int i = 0; i < aRun.count; ++i) {
       aHelper.Parse(aRun.values[i]);
     }
+  }
+  for (int i = 0; i < aLayout.addedInts; ++i) {
+    aHelper.Parse(anObject.field53[i]);
   }
   if (aLayout.flags[0] == 0) {
     return;

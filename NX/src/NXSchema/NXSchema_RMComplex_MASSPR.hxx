@@ -23,9 +23,13 @@ public:
   typedef boost::variant<bool, std::array<bool, 3>, std::array<bool, 6>> Flags3Or6;
   typedef boost::variant<bool, std::array<bool, 12>, std::array<bool, 6>> Flags12Or6;
 
-  //! The first and the last version with a stored layout.
+  //! The first and the last version of the listed layouts; newer releases add versions 9 and 13.
   static constexpr int THE_FIRST_VERSION = 1;
   static constexpr int THE_LAST_VERSION = 7;
+  //! Values that versions 9 and 13 store beyond version 7's: doubles after its doubles, integers after its
+  //! integers (9 at version 9, 12 at version 13). Their meaning is not known; they are kept by position.
+  static constexpr int THE_ADDED_DOUBLES = 17;
+  static constexpr int THE_ADDED_INTS = 12;
 
   NXSchema_RMComplex_MASSPR() = default;
   ~NXSchema_RMComplex_MASSPR() override;
@@ -37,6 +41,7 @@ public:
   static const char* NXClassName();
   //! The complex-record part through the class table, then the doubles, the strings, the integers and the
   //! flags of the version. A version without a layout is a format error, raised before any table is read.
+  //! Versions 9 and 13 read version 7's layout with the added values of field52 and field53.
   static void DriverParse(int theVersion, Base_ByteView& theView, NXSchema_BaseEntity* theObject,
                           const NXRM_ParserContext& theContext);
   static void DriverParseOptAttValue(int, Base_ByteView&, boost::any&, const telva_string&, const NXRM_ParserContext&)
@@ -99,6 +104,8 @@ public:
   std::int32_t field49 = 0;
   std::int32_t field50 = 0;
   double field51[2] = {};
+  double field52[THE_ADDED_DOUBLES] = {};
+  std::int32_t field53[THE_ADDED_INTS] = {};
 };
 
 } // namespace internal

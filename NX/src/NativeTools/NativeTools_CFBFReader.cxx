@@ -214,6 +214,9 @@ NativeTools_CFBFReader::ByteVector NativeTools_CFBFReader::ReadStream(const telv
     throw CFB::FileCorrupted();
   }
   const std::uint64_t aWanted = std::min(aSize, theMaxBytes);
+  if (aWanted == 0) {
+    return ByteVector();
+  }
   const std::uint32_t aCutoff = myFileView->U32At(THE_MINI_CUTOFF);
   return aSize < aCutoff ? readFromMiniStream(anEntry, aWanted) : readFromSectors(anEntry, aWanted);
 }
@@ -225,12 +228,16 @@ NativeTools_CFBFReader::ByteVector NativeTools_CFBFReader::readFromSectors(const
   ByteVector aResult(static_cast<std::size_t>(theSize));
   SectorChain aChain(aView, theEntry.StartSector());
   std::uint64_t aCopied = 0;
-  for (std::uint64_t anIndex = 0; aCopied < theSize; ++anIndex) {
+  std::uint64_t anIndex = 0;
+  for (; aCopied < theSize; ++anIndex) {
     const std::uint64_t aRun = std::min(theSize - aCopied, aView.sectorSize);
     const std::uint64_t aPos = aView.Position(aChain.Sector(anIndex), 0, aRun);
     std::memcpy(aResult.data() + aCopied, aView.data + aPos, static_cast<std::size_t>(aRun));
     aCopied += aRun;
   }
+  // The last sector's table entry must be there too: a file cut short inside its allocation table is
+  // corrupt even where the stream's own sectors survived.
+  aView.NextSector(aChain.Sector(anIndex - 1));
   return aResult;
 }
 
@@ -257,12 +264,14 @@ NativeTools_CFBFReader::ByteVector NativeTools_CFBFReader::readFromMiniStream(co
       aView.Position(aMiniStream.Sector(anOffset / aView.sectorSize), anOffset % aView.sectorSize, aRun);
     std::memcpy(aResult.data() + aCopied, aView.data + aPos, static_cast<std::size_t>(aRun));
     aCopied += aRun;
+    // Looked up after the last run as well: the last mini sector's table entry must be there too.
+    const std::uint64_t aTableOffset = static_cast<std::uint64_t>(aMiniSector) * 4;
+    const std::uint32_t aNext = aView.U32At(
+      aView.Position(aMiniTable.Sector(aTableOffset / aView.sectorSize), aTableOffset % aView.sectorSize, 4));
     if (aCopied >= theSize) {
       break;
     }
-    const std::uint64_t aTableOffset = static_cast<std::uint64_t>(aMiniSector) * 4;
-    aMiniSector = aView.U32At(
-      aView.Position(aMiniTable.Sector(aTableOffset / aView.sectorSize), aTableOffset % aView.sectorSize, 4));
+    aMiniSector = aNext;
   }
   return aResult;
 }

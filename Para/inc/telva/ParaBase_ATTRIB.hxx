@@ -12,19 +12,18 @@ namespace internal {
 //! A named attribute of an entity; its fields are value entities (INT_VALUES, CHAR_VALUES).
 class TELVA_EXPORT ATTRIB : public ParaBase_Entity
 {
-  DEFINE_STANDARD_RTTIEXT(ATTRIB, ParaBase_Entity)
 public:
   ATTRIB(int theIndex, const std::string& theName) : ParaBase_Entity(theIndex), myName(theName) {}
   ~ATTRIB() override;
   const std::string& Name() const { return myName; }
-  const std::vector<Handle(ParaBase_Entity)>& Fields() const { return myFields; }
-  void AddField(const Handle(ParaBase_Entity)& theField) { myFields.push_back(theField); }
+  const std::vector<boost::intrusive_ptr<ParaBase_Entity>>& Fields() const { return myFields; }
+  void AddField(const boost::intrusive_ptr<ParaBase_Entity>& theField) { myFields.push_back(theField); }
   //! Enters the attribute, then its fields.
   void Accept(ParaBase_EntityVisitor& theVisitor) override;
 
 private:
   std::string myName;
-  std::vector<Handle(ParaBase_Entity)> myFields;
+  std::vector<boost::intrusive_ptr<ParaBase_Entity>> myFields;
 };
 
 } // namespace internal

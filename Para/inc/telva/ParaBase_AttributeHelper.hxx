@@ -10,7 +10,7 @@ class TELVA_EXPORT ParaBase_AttributeHelper
 {
 public:
   //! The first attribute of theEntity named theName; null when it has none (or is not a body).
-  static Handle(ATTRIB) FindAttribute(const Handle(ParaBase_Entity)& theEntity, const char* theName);
+  static boost::intrusive_ptr<ATTRIB> FindAttribute(const boost::intrusive_ptr<ParaBase_Entity>& theEntity, const char* theName);
 };
 
 } // namespace internal

@@ -15,7 +15,6 @@ namespace internal {
 //! lists them) and its attributes.
 class TELVA_EXPORT BODY : public ParaBase_Entity
 {
-  DEFINE_STANDARD_RTTIEXT(BODY, ParaBase_Entity)
 public:
   enum Kind
   {
@@ -33,12 +32,12 @@ public:
   Kind ShapeKind() const { return myKind; }
   const std::array<double, 6>& Parameters() const { return myParameters; }
 
-  const std::vector<Handle(FACE)>& Faces() const { return myFaces; }
-  const std::vector<Handle(EDGE)>& Edges() const { return myEdges; }
-  const std::vector<Handle(ATTRIB)>& Attributes() const { return myAttributes; }
-  void AddFace(const Handle(FACE)& theFace) { myFaces.push_back(theFace); }
-  void AddEdge(const Handle(EDGE)& theEdge) { myEdges.push_back(theEdge); }
-  void AddAttribute(const Handle(ATTRIB)& theAttribute) { myAttributes.push_back(theAttribute); }
+  const std::vector<boost::intrusive_ptr<FACE>>& Faces() const { return myFaces; }
+  const std::vector<boost::intrusive_ptr<EDGE>>& Edges() const { return myEdges; }
+  const std::vector<boost::intrusive_ptr<ATTRIB>>& Attributes() const { return myAttributes; }
+  void AddFace(const boost::intrusive_ptr<FACE>& theFace) { myFaces.push_back(theFace); }
+  void AddEdge(const boost::intrusive_ptr<EDGE>& theEdge) { myEdges.push_back(theEdge); }
+  void AddAttribute(const boost::intrusive_ptr<ATTRIB>& theAttribute) { myAttributes.push_back(theAttribute); }
 
   //! Enters the body, then its faces and its edges.
   void Accept(ParaBase_EntityVisitor& theVisitor) override;
@@ -46,9 +45,9 @@ public:
 private:
   Kind myKind;
   std::array<double, 6> myParameters;
-  std::vector<Handle(FACE)> myFaces;
-  std::vector<Handle(EDGE)> myEdges;
-  std::vector<Handle(ATTRIB)> myAttributes;
+  std::vector<boost::intrusive_ptr<FACE>> myFaces;
+  std::vector<boost::intrusive_ptr<EDGE>> myEdges;
+  std::vector<boost::intrusive_ptr<ATTRIB>> myAttributes;
 };
 
 } // namespace internal

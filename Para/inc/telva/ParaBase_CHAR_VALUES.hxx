@@ -11,7 +11,6 @@ namespace internal {
 //! An attribute field of text.
 class TELVA_EXPORT CHAR_VALUES : public ParaBase_Entity
 {
-  DEFINE_STANDARD_RTTIEXT(CHAR_VALUES, ParaBase_Entity)
 public:
   CHAR_VALUES(int theIndex, const std::string& theText) : ParaBase_Entity(theIndex), myText(theText) {}
   ~CHAR_VALUES() override;

@@ -9,7 +9,6 @@ namespace internal {
 //! An edge of a body, with its integer identifier.
 class TELVA_EXPORT EDGE : public ParaBase_Entity
 {
-  DEFINE_STANDARD_RTTIEXT(EDGE, ParaBase_Entity)
 public:
   EDGE(int theIndex, int theIdentifier) : ParaBase_Entity(theIndex), myIdentifier(theIdentifier) {}
   ~EDGE() override;

@@ -1,22 +1,20 @@
 #ifndef _ParaBase_Entity_HeaderFile
 #define _ParaBase_Entity_HeaderFile
 
-#include <telva/Base_Macros.hxx>
+#include <telva/Base_HandledObject.hxx>
 
-#include <Standard_Handle.hxx>
-#include <Standard_Transient.hxx>
-#include <Standard_Type.hxx>
+#include <boost/intrusive_ptr.hpp>
 
 namespace telva {
 namespace internal {
 
 class ParaBase_EntityVisitor;
 
-//! One entity of a Parasolid model. Entities are owned by their model (by handle) and refer to each other
-//! by handle; the model hands them out in index order.
-class TELVA_EXPORT ParaBase_Entity : public Standard_Transient
+//! One entity of a Parasolid model. Entities are counted objects, so that the core's geometry generator
+//! can convert them; the model owns them and they refer to each other through boost::intrusive_ptr. The
+//! model hands them out in index order.
+class TELVA_EXPORT ParaBase_Entity : public Base_HandledObject
 {
-  DEFINE_STANDARD_RTTIEXT(ParaBase_Entity, Standard_Transient)
 public:
   explicit ParaBase_Entity(int theIndex) : myIndex(theIndex) {}
   ~ParaBase_Entity() override;

@@ -9,7 +9,6 @@ namespace internal {
 //! A face of a body, with its integer identifier.
 class TELVA_EXPORT FACE : public ParaBase_Entity
 {
-  DEFINE_STANDARD_RTTIEXT(FACE, ParaBase_Entity)
 public:
   FACE(int theIndex, int theIdentifier) : ParaBase_Entity(theIndex), myIdentifier(theIdentifier) {}
   ~FACE() override;

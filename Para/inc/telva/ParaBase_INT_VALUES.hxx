@@ -11,7 +11,6 @@ namespace internal {
 //! An attribute field of integers.
 class TELVA_EXPORT INT_VALUES : public ParaBase_Entity
 {
-  DEFINE_STANDARD_RTTIEXT(INT_VALUES, ParaBase_Entity)
 public:
   INT_VALUES(int theIndex, std::vector<int> theValues) : ParaBase_Entity(theIndex), myValues(std::move(theValues)) {}
   ~INT_VALUES() override;

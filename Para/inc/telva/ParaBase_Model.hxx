@@ -17,13 +17,13 @@ public:
   ParaBase_Model(const ParaBase_Model&) = delete;
   ParaBase_Model& operator=(const ParaBase_Model&) = delete;
 
-  const std::vector<Handle(ParaBase_Entity)>& Entities() const { return myEntities; }
+  const std::vector<boost::intrusive_ptr<ParaBase_Entity>>& Entities() const { return myEntities; }
   //! Appends theEntity; its index must be the current number of entities.
-  void Add(const Handle(ParaBase_Entity)& theEntity) { myEntities.push_back(theEntity); }
+  void Add(const boost::intrusive_ptr<ParaBase_Entity>& theEntity) { myEntities.push_back(theEntity); }
   int NextIndex() const { return static_cast<int>(myEntities.size()); }
 
 private:
-  std::vector<Handle(ParaBase_Entity)> myEntities;
+  std::vector<boost::intrusive_ptr<ParaBase_Entity>> myEntities;
 };
 
 } // namespace internal

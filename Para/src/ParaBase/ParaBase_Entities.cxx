@@ -9,13 +9,6 @@
 
 #include <cstring>
 
-IMPLEMENT_STANDARD_RTTIEXT(telva::internal::ParaBase_Entity, Standard_Transient)
-IMPLEMENT_STANDARD_RTTIEXT(telva::internal::BODY, telva::internal::ParaBase_Entity)
-IMPLEMENT_STANDARD_RTTIEXT(telva::internal::FACE, telva::internal::ParaBase_Entity)
-IMPLEMENT_STANDARD_RTTIEXT(telva::internal::EDGE, telva::internal::ParaBase_Entity)
-IMPLEMENT_STANDARD_RTTIEXT(telva::internal::ATTRIB, telva::internal::ParaBase_Entity)
-IMPLEMENT_STANDARD_RTTIEXT(telva::internal::INT_VALUES, telva::internal::ParaBase_Entity)
-IMPLEMENT_STANDARD_RTTIEXT(telva::internal::CHAR_VALUES, telva::internal::ParaBase_Entity)
 
 namespace telva {
 namespace internal {
@@ -38,10 +31,10 @@ void BODY::Accept(ParaBase_EntityVisitor& theVisitor)
   if (!theVisitor.VisitEnter(*this)) {
     return;
   }
-  for (const Handle(FACE)& aFace : myFaces) {
+  for (const boost::intrusive_ptr<FACE>& aFace : myFaces) {
     aFace->Accept(theVisitor);
   }
-  for (const Handle(EDGE)& anEdge : myEdges) {
+  for (const boost::intrusive_ptr<EDGE>& anEdge : myEdges) {
     anEdge->Accept(theVisitor);
   }
 }
@@ -61,7 +54,7 @@ void ATTRIB::Accept(ParaBase_EntityVisitor& theVisitor)
   if (!theVisitor.VisitEnter(*this)) {
     return;
   }
-  for (const Handle(ParaBase_Entity)& aField : myFields) {
+  for (const boost::intrusive_ptr<ParaBase_Entity>& aField : myFields) {
     aField->Accept(theVisitor);
   }
 }
@@ -108,18 +101,18 @@ bool ParaBase_UniqueEntityVisitor::VisitEnter(CHAR_VALUES& theEntity)
   return firstTime(theEntity) && myVisitor.VisitEnter(theEntity);
 }
 
-Handle(ATTRIB) ParaBase_AttributeHelper::FindAttribute(const Handle(ParaBase_Entity)& theEntity, const char* theName)
+boost::intrusive_ptr<ATTRIB> ParaBase_AttributeHelper::FindAttribute(const boost::intrusive_ptr<ParaBase_Entity>& theEntity, const char* theName)
 {
-  const Handle(BODY) aBody = Handle(BODY)::DownCast(theEntity);
-  if (aBody.IsNull() || !theName) {
-    return Handle(ATTRIB)();
+  const boost::intrusive_ptr<BODY> aBody = boost::dynamic_pointer_cast<BODY>(theEntity);
+  if (!aBody || !theName) {
+    return boost::intrusive_ptr<ATTRIB>();
   }
-  for (const Handle(ATTRIB)& anAttribute : aBody->Attributes()) {
+  for (const boost::intrusive_ptr<ATTRIB>& anAttribute : aBody->Attributes()) {
     if (anAttribute->Name() == theName) {
       return anAttribute;
     }
   }
-  return Handle(ATTRIB)();
+  return boost::intrusive_ptr<ATTRIB>();
 }
 
 } // namespace internal

@@ -29,7 +29,7 @@ void logError(const std::string& theText, int theLine)
 {
   Base_Logger& aLogger = Base_Logger::GlobalInstance();
   if (aLogger.CanAccept(4)) {
-    aLogger.ForcedLog(4, Base_UTF16String(theText), __FILE__, theLine, "Para_Reader_Private::ReadFile");
+    aLogger.ForcedLog(4, Base_UTF16String(theText), "Para/src/ParaImpl/Para_Reader_Private", theLine, "Para_Reader_Private::ReadFile");
   }
 }
 
@@ -150,12 +150,12 @@ void readBody(Words& theWords, ParaBase_Model& theModel)
     throw FormatError{"face or edge identifiers beyond 32 bits"};
   }
 
-  Handle(BODY) aBody = new BODY(theModel.NextIndex(), aKind, aParameters);
+  boost::intrusive_ptr<BODY> aBody = new BODY(theModel.NextIndex(), aKind, aParameters);
   theModel.Add(aBody);
   if (anId != ParaBase_Texts::NoAttribute) {
-    Handle(ATTRIB) anAttribute = new ATTRIB(theModel.NextIndex(), ParaBase_Texts::BodyIdAttribute);
+    boost::intrusive_ptr<ATTRIB> anAttribute = new ATTRIB(theModel.NextIndex(), ParaBase_Texts::BodyIdAttribute);
     theModel.Add(anAttribute);
-    Handle(ParaBase_Entity) aField;
+    boost::intrusive_ptr<ParaBase_Entity> aField;
     if (anId.compare(0, ParaBase_Texts::TextPrefix.size(), ParaBase_Texts::TextPrefix) == 0) {
       aField = new CHAR_VALUES(theModel.NextIndex(), anId.substr(ParaBase_Texts::TextPrefix.size()));
     } else {
@@ -166,12 +166,12 @@ void readBody(Words& theWords, ParaBase_Model& theModel)
     aBody->AddAttribute(anAttribute);
   }
   for (int i = 0; i < aCounts.first; ++i) {
-    Handle(FACE) aFace = new FACE(theModel.NextIndex(), aFirstFace + i);
+    boost::intrusive_ptr<FACE> aFace = new FACE(theModel.NextIndex(), aFirstFace + i);
     theModel.Add(aFace);
     aBody->AddFace(aFace);
   }
   for (int i = 0; i < aCounts.second; ++i) {
-    Handle(EDGE) anEdge = new EDGE(theModel.NextIndex(), aFirstEdge + i);
+    boost::intrusive_ptr<EDGE> anEdge = new EDGE(theModel.NextIndex(), aFirstEdge + i);
     theModel.Add(anEdge);
     aBody->AddEdge(anEdge);
   }

@@ -1,17 +1,18 @@
 #include <telva/ParaModelXDEG_BRepRepresentationProvider.hxx>
 
 #include <ParaBase_Texts.hxx>
+#include <ParaModelXDEG_DriverApplier.hxx>
+#include <ParaModelXDEG_GeneratorContext.hxx>
 
+#include <telva/Base_GDriverContext.hxx>
+#include <telva/Base_GeneratorV2.hxx>
 #include <telva/Base_Logger.hxx>
+#include <telva/Base_RWInfo.hxx>
 
-#include <BRepPrimAPI_MakeBox.hxx>
-#include <BRepPrimAPI_MakeCylinder.hxx>
-#include <BRepPrimAPI_MakeSphere.hxx>
-#include <Standard_Failure.hxx>
-#include <TopExp.hxx>
-#include <TopTools_IndexedMapOfShape.hxx>
-#include <TopoDS_Solid.hxx>
-#include <gp_Ax2.hxx>
+#include <Precision.hxx>
+#include <TopoDS_HShape.hxx>
+
+#include <boost/make_shared.hpp>
 
 #include <string>
 
@@ -20,30 +21,13 @@ namespace internal {
 
 namespace {
 
-TopoDS_Shape buildSolid(const BODY& theBody)
+void logFailure(const TCollection_ExtendedString& theText)
 {
-  const std::array<double, 6>& p = theBody.Parameters();
-  switch (theBody.ShapeKind()) {
-    case BODY::Box:
-      return BRepPrimAPI_MakeBox(gp_Pnt(p[0], p[1], p[2]), p[3], p[4], p[5]).Solid();
-    case BODY::Cylinder:
-      return BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(p[0], p[1], p[2]), gp::DZ()), p[3], p[4]).Solid();
-    case BODY::Sphere:
-      return BRepPrimAPI_MakeSphere(gp_Pnt(p[0], p[1], p[2]), p[3]).Solid();
-  }
-  return TopoDS_Shape();
-}
-
-//! Binds the body's faces and edges, in order, to those of the solid as its topology lists them.
-template <typename Entities>
-void bindSubshapes(const Entities& theEntities, const TopoDS_Shape& theSolid, TopAbs_ShapeEnum theType,
-                   ParaModelXDEG_Generator& theGenerator)
-{
-  TopTools_IndexedMapOfShape aMap;
-  TopExp::MapShapes(theSolid, theType, aMap);
-  const int aCount = std::min(static_cast<int>(theEntities.size()), aMap.Extent());
-  for (int i = 0; i < aCount; ++i) {
-    theGenerator.Bind(theEntities[static_cast<std::size_t>(i)].get(), aMap(i + 1));
+  Base_Logger& aLogger = Base_Logger::GlobalInstance();
+  if (aLogger.CanAccept(4)) {
+    aLogger.ForcedLog(4, Base_UTF16String(std::string(ParaBase_Texts::BodyFailedMessage)) + Base_UTF16String(theText),
+                      "Para/src/ParaModelXDEG/ParaModelXDEG_BRepRepresentationProvider", __LINE__,
+                      "ParaModelXDEG_BRepRepresentationProvider::Feed");
   }
 }
 
@@ -51,13 +35,18 @@ void bindSubshapes(const Entities& theEntities, const TopoDS_Shape& theSolid, To
 
 void ParaModelXDEG_BRepRepresentationProvider::Feed(const std::shared_ptr<ParaBase_Model>& /*theModel*/,
                                                     const std::vector<BODY*>& theBodies,
-                                                    const Base_UTF16String& /*theName*/,
+                                                    const Base_UTF16String& theName,
                                                     const Para_ReaderParameters& /*theParameters*/,
                                                     const std::shared_ptr<ParaModelXDEG_SubshapeContext>& theContext,
+                                                    const std::shared_ptr<Base_RWInfo>& theInfo,
                                                     Base_ProgressStatus& theStatus,
                                                     ModelData_BRepRepresentation& theRepresentation,
                                                     ModelData_AppearanceRepository& /*theAppearances*/)
 {
+  const auto anApplier = boost::make_shared<ParaModelXDEG_DriverApplier>();
+  const auto aMessageContext =
+    boost::make_shared<Base_ConstantMessageContextProviderV2<Base_GeneratorImplV2::EntityPtr>>(
+      theName.ToExtendedString());
   std::vector<BODY*> aConverted;
   std::vector<ParaModelXDEG_SubshapeContext::GeneratorRecord> aGenerators;
   for (BODY* aBody : theBodies) {
@@ -67,27 +56,29 @@ void ParaModelXDEG_BRepRepresentationProvider::Feed(const std::shared_ptr<ParaBa
     if (!aBody) {
       continue;
     }
-    auto aGenerator = std::make_shared<ParaModelXDEG_Generator>();
-    TopoDS_Shape aSolid;
-    try {
-      aSolid = buildSolid(*aBody);
-      if (aSolid.IsNull()) {
-        continue;
+    // The stand-in's lengths are millimetres already; its solids need no healing.
+    const std::shared_ptr<Base_GeneratorV2> aGenerator = Base_GeneratorV2::Create(
+      false, Precision::Confusion(), 1.0, theInfo, std::make_shared<ParaModelXDEG_GeneratorContext>());
+    aGenerator->ProgressStatus() = theStatus;
+    aGenerator->Impl().AddHandledObjectMapper(anApplier, aMessageContext);
+    Base_GDriverContext aDriverContext(*aGenerator);
+    opencascade::handle<Standard_Transient> aResult;
+    boost::intrusive_ptr<Base_Binder> aBinder;
+    // Isolated: a solid that Open CASCADE refuses costs this body only, as a fail message of the pass.
+    aGenerator->Impl().Paste(Base_GeneratorImplV2::EntityPtr(aBody), aResult, aBinder, aDriverContext, true);
+    for (const Base_GeneratorImplV2::Message& aMessage : aGenerator->Impl().Messages()) {
+      if (theInfo) {
+        theInfo->AddMessage(aMessage.Gravity, aMessage.Text);
       }
-      aGenerator->Bind(aBody, aSolid);
-      bindSubshapes(aBody->Faces(), aSolid, TopAbs_FACE, *aGenerator);
-      bindSubshapes(aBody->Edges(), aSolid, TopAbs_EDGE, *aGenerator);
-    } catch (const Standard_Failure& aFailure) {
-      Base_Logger& aLogger = Base_Logger::GlobalInstance();
-      if (aLogger.CanAccept(4)) {
-        aLogger.ForcedLog(4,
-                          Base_UTF16String(std::string(ParaBase_Texts::BodyFailedMessage)
-                                           + (aFailure.GetMessageString() ? aFailure.GetMessageString() : "")),
-                          __FILE__, __LINE__, "ParaModelXDEG_BRepRepresentationProvider::Feed");
+      if (aMessage.Gravity >= Message_Fail) {
+        logFailure(aMessage.Text);
       }
+    }
+    const opencascade::handle<TopoDS_HShape> aSolid = opencascade::handle<TopoDS_HShape>::DownCast(aResult);
+    if (aSolid.IsNull() || aSolid->Shape().IsNull()) {
       continue;
     }
-    theRepresentation.Add(aSolid);
+    theRepresentation.Add(aSolid->Shape());
     aConverted.push_back(aBody);
     aGenerators.emplace_back(aGenerator, new BRepTools_ReShape());
   }

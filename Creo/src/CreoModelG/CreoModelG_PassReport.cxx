@@ -1,4 +1,4 @@
-#include <CreoG_PassReport.hxx>
+#include <CreoModelG_PassReport.hxx>
 
 #include <CreoModelG_BaseStructuredModel.hxx>
 #include <CreoModelG_BaseStructuredModelBuilder.hxx>
@@ -85,8 +85,8 @@ std::string ClassName(const CreoSchema_Entity& theEntity)
 } // namespace
 
 //==============================================================================
-CreoG_PassReport::CreoG_PassReport(const CreoBase_Model& theModel, double theUnitCoef, const SurfaceMap& theSolidFaces,
-                                   const SurfaceMap& theSheetFaces)
+CreoModelG_PassReport::CreoModelG_PassReport(const CreoBase_Model& theModel, double theUnitCoef,
+                                             const SurfaceMap& theSolidFaces, const SurfaceMap& theSheetFaces)
   : UnitCoef(theUnitCoef)
 {
   SurfaceMap aFaces = theSolidFaces;
@@ -181,7 +181,7 @@ CreoG_PassReport::CreoG_PassReport(const CreoBase_Model& theModel, double theUni
 }
 
 //==============================================================================
-CreoG_PassReport CreoG_PassReport::OfModel(const CreoBase_Model& theModel)
+CreoModelG_PassReport CreoModelG_PassReport::OfModel(const CreoBase_Model& theModel)
 {
   const std::shared_ptr<CreoModelG_BaseStructuredModel> aStructured = BuildStructuredModel(theModel);
   SurfaceMap aSolid, aSheet;
@@ -191,7 +191,7 @@ CreoG_PassReport CreoG_PassReport::OfModel(const CreoBase_Model& theModel)
     }
     aSheet = CreoModelG_QuiltSurfaces::SheetSurfaces(*aPart);
   }
-  return CreoG_PassReport(theModel, aStructured ? aStructured->LengthFactor : 1.0, aSolid, aSheet);
+  return CreoModelG_PassReport(theModel, aStructured ? aStructured->LengthFactor : 1.0, aSolid, aSheet);
 }
 
 } // namespace internal

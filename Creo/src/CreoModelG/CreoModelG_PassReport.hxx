@@ -1,5 +1,5 @@
-#ifndef _CreoG_PassReport_HeaderFile
-#define _CreoG_PassReport_HeaderFile
+#ifndef _CreoModelG_PassReport_HeaderFile
+#define _CreoModelG_PassReport_HeaderFile
 
 #include <telva/Base_GeneratorImplV2.hxx>
 
@@ -19,7 +19,7 @@ class CreoSchema_Surface;
 //! One generator pass over every face reached from a part's solid chain (or its bodies' chains) and
 //! its free quilts, with what it gave: per primitive class the faces converted and failed, the edges
 //! built and shared by two faces, the messages, the total area. For diagnostics and measurements.
-class CreoG_PassReport
+class CreoModelG_PassReport
 {
 public:
   struct ClassTally
@@ -35,12 +35,12 @@ public:
 
   //! Converts the given faces of theModel in one pass, as model generation selects and scales them (its
   //! solid chains and sheet faces, its length factor theUnitCoef); lengths in millimetres.
-  CreoG_PassReport(const CreoBase_Model& theModel, double theUnitCoef, const SurfaceMap& theSolidFaces,
+  CreoModelG_PassReport(const CreoBase_Model& theModel, double theUnitCoef, const SurfaceMap& theSolidFaces,
                    const SurfaceMap& theSheetFaces);
 
   //! The pass over the faces model generation takes from theModel (its solid chains and sheet faces),
   //! scaled by its length factor.
-  static CreoG_PassReport OfModel(const CreoBase_Model& theModel);
+  static CreoModelG_PassReport OfModel(const CreoBase_Model& theModel);
 
   //! Millimetres per model length unit.
   double UnitCoef;
