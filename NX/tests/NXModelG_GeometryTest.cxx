@@ -91,46 +91,50 @@ const ModelData_Color THE_NONE(-1, -1, -1, -1);
 
 TEST(NXModelG_GeometryTest, BodySelectionByLayerPartitionTypeAndVisibility)
 {
-  NXModelG_TestFile aFile("single");
-  const std::uint32_t aGood = aFile.AddParasolid("TELVA-PARA 1\n"
-                                                 "body 1 box 0 0 0 1 1 1 100 200\n"
-                                                 "body 2 box 0 0 0 2 2 2 300 400\n"
-                                                 "body 3 box 0 0 0 3 3 3 500 600\n"
-                                                 "body 4 box 0 0 0 4 4 4 700 800\n"
-                                                 "end\n");
-  const std::uint32_t aType14 = aFile.AddParasolid("TELVA-PARA 1\nbody 5 box 0 0 0 1 1 1 1 1\nend\n", 14);
-  // Layers 1 and 40 (word 18, bit 8) are on, layer 2 is off; the mask has two words.
-  aFile.AddLayerMask({1u << 1, 1u << 8});
-  struct Case
-  {
-    std::uint32_t Partition;
-    std::int32_t BodyId;
-    std::int16_t Layer;
-    bool Hidden;
-    bool Selected;
-  } const aCases[] = {
-    {aGood, 1, 1, false, true},    {aGood, 2, 2, false, false},  {aType14, 5, 1, false, false},
-    {aGood, 3, 1, true, false},    {0, 3, 1, false, false},      {aGood, 4, 40, false, true},
-    {aGood, 3, 300, false, false}, {aGood, 3, -1, false, false},
-  };
-  std::size_t aSelected = 0;
-  std::vector<const NXSchema_SolidTopol_SolidBody*> aBodies;
-  for (const Case& aCase : aCases) {
-    auto* aBody = aFile.AddBody(aCase.Partition, aCase.BodyId, {}, aCase.Layer);
-    if (aCase.Hidden) {
-      aBody->displayFlags = std::int32_t(4);
+  // The mask words come from the layer parameter's integer area (version 1) or from its own words (version 2).
+  for (const bool aStored : {false, true}) {
+    SCOPED_TRACE(aStored ? "stored words" : "integer area");
+    NXModelG_TestFile aFile("single");
+    const std::uint32_t aGood = aFile.AddParasolid("TELVA-PARA 1\n"
+                                                   "body 1 box 0 0 0 1 1 1 100 200\n"
+                                                   "body 2 box 0 0 0 2 2 2 300 400\n"
+                                                   "body 3 box 0 0 0 3 3 3 500 600\n"
+                                                   "body 4 box 0 0 0 4 4 4 700 800\n"
+                                                   "end\n");
+    const std::uint32_t aType14 = aFile.AddParasolid("TELVA-PARA 1\nbody 5 box 0 0 0 1 1 1 1 1\nend\n", 14);
+    // Layers 1 and 40 (word 18, bit 8) are on, layer 2 is off; the mask has two words.
+    aFile.AddLayerMask({1u << 1, 1u << 8}, aStored);
+    struct Case
+    {
+      std::uint32_t Partition;
+      std::int32_t BodyId;
+      std::int16_t Layer;
+      bool Hidden;
+      bool Selected;
+    } const aCases[] = {
+      {aGood, 1, 1, false, true},    {aGood, 2, 2, false, false},  {aType14, 5, 1, false, false},
+      {aGood, 3, 1, true, false},    {0, 3, 1, false, false},      {aGood, 4, 40, false, true},
+      {aGood, 3, 300, false, false}, {aGood, 3, -1, false, false},
+    };
+    std::size_t aSelected = 0;
+    std::vector<const NXSchema_SolidTopol_SolidBody*> aBodies;
+    for (const Case& aCase : aCases) {
+      auto* aBody = aFile.AddBody(aCase.Partition, aCase.BodyId, {}, aCase.Layer);
+      if (aCase.Hidden) {
+        aBody->displayFlags = std::int32_t(4);
+      }
+      aSelected += aCase.Selected ? 1 : 0;
+      // Each body's facet body shows only when the body does.
+      aFile.AddFacetBody(aBody, {}, "TELVA-JT 1\nlod shape 3 1 0 0 0 1 0 0 0 1 0 0 1 2\nend\n");
     }
-    aSelected += aCase.Selected ? 1 : 0;
-    // Each body's facet body shows only when the body does.
-    aFile.AddFacetBody(aBody, {}, "TELVA-JT 1\nlod shape 3 1 0 0 0 1 0 0 0 1 0 0 1 2\nend\n");
+    const auto aParts = parts(transfer(NXModelG_MakeSet(aFile, {})));
+    ASSERT_EQ(aParts.size(), 1u);
+    EXPECT_EQ(aParts[0].Name().ToUTF8(), "single");
+    EXPECT_EQ(solids(aParts[0]), aSelected);
+    ASSERT_EQ(aParts[0].PolyRepresentations().size(), 1u); // facet bodies without levels: one provider
+    EXPECT_EQ(aParts[0].PolyRepresentations()[0].Get().Size(), aSelected);
+    EXPECT_TRUE(aParts[0].PolyRepresentations()[0].Get().Element(0).Appearance().IsNull());
   }
-  const auto aParts = parts(transfer(NXModelG_MakeSet(aFile, {})));
-  ASSERT_EQ(aParts.size(), 1u);
-  EXPECT_EQ(aParts[0].Name().ToUTF8(), "single");
-  EXPECT_EQ(solids(aParts[0]), aSelected);
-  ASSERT_EQ(aParts[0].PolyRepresentations().size(), 1u); // facet bodies without levels: one provider
-  EXPECT_EQ(aParts[0].PolyRepresentations()[0].Get().Size(), aSelected);
-  EXPECT_TRUE(aParts[0].PolyRepresentations()[0].Get().Element(0).Appearance().IsNull());
 }
 
 TEST(NXModelG_GeometryTest, ColoursFromThePartsTableAndFromOverrides)

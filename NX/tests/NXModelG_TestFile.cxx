@@ -21,6 +21,8 @@
 #include <NXSchema_SolidTopol_SolidBody.hxx>
 #include <NXSchema_SolidTopol_SolidFace.hxx>
 
+#include <algorithm>
+
 namespace telva {
 namespace internal {
 
@@ -127,14 +129,20 @@ void NXModelG_TestFile::AddColors(const std::vector<std::array<double, 3>>& theC
   attachArea(*aTable, anArea, 1247942);
 }
 
-void NXModelG_TestFile::AddLayerMask(const std::vector<std::uint32_t>& theWords)
+void NXModelG_TestFile::AddLayerMask(const std::vector<std::uint32_t>& theWords, bool theStored)
 {
   auto* aParameter = Add<NXSchema_LAYER_LAYERParameter>(Data);
-  auto* anArea = new NXSchema_RM_RMIntRecordArea();
-  anArea->values.assign(17, 0);
+  NXSchema_Vector<std::int32_t> aValues(17, 0);
   for (const std::uint32_t aWord : theWords) {
-    anArea->values.push_back(static_cast<std::int32_t>(aWord));
+    aValues.push_back(static_cast<std::int32_t>(aWord));
   }
+  if (theStored) {
+    aValues.resize(std::max(aValues.size(), NXSchema_LAYER_LAYERParameter::StoredWords), 0);
+    aParameter->values = aValues;
+    return;
+  }
+  auto* anArea = new NXSchema_RM_RMIntRecordArea();
+  anArea->values = aValues;
   attachArea(*aParameter, anArea, 65600);
 }
 

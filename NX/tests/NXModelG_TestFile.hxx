@@ -65,8 +65,9 @@ public:
                                                const std::string& theJT);
   //! The colour table of the data partition.
   void AddColors(const std::vector<std::array<double, 3>>& theColors);
-  //! The layer parameter with its mask words (from element 17 on).
-  void AddLayerMask(const std::vector<std::uint32_t>& theWords);
+  //! The layer parameter with its mask words (from element 17 on): in its integer area (version 1), or, with
+  //! theStored, in the words that the parameter stores itself (version 2).
+  void AddLayerMask(const std::vector<std::uint32_t>& theWords, bool theStored = false);
 
   //! A part record of the structure table naming theFile; returns its index.
   std::int32_t AddRecord(const std::string& theFile, const std::string& theKind = "O");

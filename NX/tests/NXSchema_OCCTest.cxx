@@ -354,6 +354,9 @@ TEST(NXSchema_OCCTest, OptionalAttributesByVersion)
     {"Solid::Body 23", "m_cachedBodyBox", true, anAbsent, Doubles},
     {"Solid::Topol 8", "m_attributeSource", false, {0xFF}, None},
     {"Solid::Topol 9", "m_attributeSource", false, {0xFF}, Reference},
+    {"Solid::Topol 23", "m_inhertMaterialFlag", false, {0x02}, None},
+    {"Solid::Topol 25", "m_inhertMaterialFlag", false, {0x02}, Int},
+    {"Solid::Topol 25", "m_attributeSource", false, {0xFF}, Reference},
     {"Solid::Face 21", "m_attributeSource", false, {0xFF}, None},
   };
   for (const Case& aCase : THE_CASES) {

@@ -356,6 +356,43 @@ TEST(NXSchema_RMTest, EntitySubclassesReadTheirSuperclassChain)
   }
 }
 
+TEST(NXSchema_RMTest, LayerParameterTwoStoresItsWordsAfterTheEntityPart)
+{
+  // Version 2 keeps the layer words itself: 68 words, then two values; records cut short fail, nothing else.
+  for (const std::size_t aWords : {NXSchema_LAYER_LAYERParameter::StoredWords, std::size_t(20)}) {
+    SCOPED_TRACE(aWords);
+    const bool isWhole = aWords == NXSchema_LAYER_LAYERParameter::StoredWords;
+    NXRM_OMPartitionWriter aWriter = Partition(47, 0, 0);
+    const std::int16_t aBase = aWriter.AddClass(Stored(Names::ESBase_BaseParameter), 17, Entity, 0, "UGS::ES");
+    aWriter.AddClass(Stored(Names::LAYER_Parameter), 2, aBase, 2, "UGS::LAYER");
+    aWriter.persistentIds = {101};
+    NXRM_OMRecordWriter aRecord = aWriter.Record();
+    WriteEntityPart(aRecord, -1);
+    for (std::size_t i = 0; i < aWords; ++i) {
+      aRecord.Int32(i == 17 ? -2 : static_cast<std::int32_t>(i) * 1000 - 5);
+    }
+    if (isWhole) {
+      aRecord.Int32(1).Int32(-70000);
+    }
+    aWriter.objects = {aRecord.Data(), aRecord.Data()};
+    Base_LogCapture aLog;
+    const auto aParser = Parse(aWriter);
+    EXPECT_EQ(isWhole ? 0u : 2u, aParser->NbFailedObjects());
+    EXPECT_EQ(0u, aParser->NbUnreadTails());
+    const auto* aParameter = Object<NXSchema_LAYER_LAYERParameter>(*aParser, 1);
+    ASSERT_TRUE(aParameter);
+    EXPECT_EQ(1, aParameter->short2);
+    if (isWhole) {
+      ASSERT_EQ(NXSchema_LAYER_LAYERParameter::StoredWords, aParameter->values.size());
+      EXPECT_EQ(-5, aParameter->values[0]);
+      EXPECT_EQ(-2, aParameter->values[17]);
+      EXPECT_EQ(66995, aParameter->values[67]);
+      EXPECT_EQ(1, aParameter->intValue1);
+      EXPECT_EQ(-70000, aParameter->intValue2);
+    }
+  }
+}
+
 //! Records the walk by class.
 class WalkRecorder : public NXBase_EntityVisitor
 {

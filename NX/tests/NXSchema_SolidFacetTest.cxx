@@ -277,12 +277,8 @@ struct KnownGap
   std::int32_t Version;
 };
 const KnownGap THE_KNOWN_GAPS[] = {
-  {"NX 1980", 60, NXBase_HiddenTexts::Solid_Body, 23},
-  {"NX 1980", 60, NXBase_HiddenTexts::Solid_Face, 23},
-  {"NX 1980", 60, NXBase_HiddenTexts::Solid_Edge, 23},
   {"NX 2406", 66, NXBase_HiddenTexts::Solid_Body, 25},
   {"NX 2406", 66, NXBase_HiddenTexts::Solid_Face, 25},
-  {"NX 2406", 66, NXBase_HiddenTexts::Solid_Edge, 25},
   {"NX 2406", 66, NXBase_HiddenTexts::FacetJT_Body, 14},
 };
 

@@ -968,6 +968,11 @@ bool Inspect_NXFieldPrinter::VisitEnter(NXSchema_LAYER_LAYERParameter& theObject
   if (!Open(theObject, NXBase_HiddenTexts::LAYER_Parameter)) {
     return false;
   }
+  if (!theObject.values.empty()) {
+    Field("values", theObject.values);
+    Field("intValue1", theObject.intValue1);
+    Field("intValue2", theObject.intValue2);
+  }
   return true;
 }
 

@@ -160,6 +160,8 @@ struct NXBase_HiddenTexts
   static constexpr const char* SO_IntAttribute = "";
   static constexpr const char* SolidTopol_SourceAttribute = "m_attributeSource";
   static constexpr const char* SolidTopol_TagAttribute = "";
+  //! Known from the version-25 topology on; an integer.
+  static constexpr const char* SolidTopol_InheritMaterialAttribute = "m_inhertMaterialFlag";
   static constexpr const char* SolidSubBody_Attribute = "";
   static constexpr const char* SolidFace_ReferenceAttribute = "";
   static constexpr const char* SolidFace_SubObjectAttribute = "";

@@ -63,18 +63,23 @@ const T* firstOfClass(const NXBase_OMPartition* thePartition)
   return nullptr;
 }
 
-//! The layer mask of a data partition, or null when it has none (every layer then counts as on).
-const NXSchema_RM_RMIntRecordArea* layerMask(const NXBase_OMPartition& thePartition)
+//! The layer words of a data partition: those that the first layer parameter stores itself (version 2 on), else
+//! the values of its integer area of type 65600; null when it has neither (every layer then counts as on).
+const NXSchema_Vector<std::int32_t>* layerMask(const NXBase_OMPartition& thePartition)
 {
   const auto* aParameter = firstOfClass<NXSchema_LAYER_LAYERParameter>(&thePartition);
   if (!aParameter) {
     return nullptr;
   }
-  return dynamic_cast<const NXSchema_RM_RMIntRecordArea*>(
+  if (!aParameter->values.empty()) {
+    return &aParameter->values;
+  }
+  const auto* anArea = dynamic_cast<const NXSchema_RM_RMIntRecordArea*>(
     FindRecordArea(static_cast<const NXSchema_RM_RMEntity&>(*aParameter), THE_LAYER_AREA_TYPE));
+  return anArea ? &anArea->values : nullptr;
 }
 
-bool isLayerOn(const NXSchema_RM_RMIntRecordArea* theMask, std::int32_t theLayer)
+bool isLayerOn(const NXSchema_Vector<std::int32_t>* theMask, std::int32_t theLayer)
 {
   if (!theMask) {
     return true;
@@ -83,10 +88,10 @@ bool isLayerOn(const NXSchema_RM_RMIntRecordArea* theMask, std::int32_t theLayer
     return false;
   }
   const std::size_t aWord = THE_FIRST_LAYER_WORD + static_cast<std::size_t>(theLayer) / 32;
-  if (aWord >= theMask->values.size()) {
+  if (aWord >= theMask->size()) {
     return false;
   }
-  return ((static_cast<std::uint32_t>(theMask->values[aWord]) >> (theLayer % 32)) & 1u) != 0;
+  return ((static_cast<std::uint32_t>((*theMask)[aWord]) >> (theLayer % 32)) & 1u) != 0;
 }
 
 struct BodySelection
@@ -97,7 +102,7 @@ struct BodySelection
   BodySelection(const NXBase_OMPartition& thePartition, const NXBase_Model& theModel,
                 const NXModelG_OverrideSet* theOverrides)
   {
-    const NXSchema_RM_RMIntRecordArea* aMask = layerMask(thePartition);
+    const NXSchema_Vector<std::int32_t>* aMask = layerMask(thePartition);
     std::unordered_set<const NXSchema_SolidTopol_SolidBody*> aSelected;
     for (const auto& anEntry : thePartition) {
       const auto* aBody = dynamic_cast<const NXSchema_SolidTopol_SolidBody*>(anEntry.Object.get());

@@ -2,6 +2,7 @@
 
 #include <NXBase_EntityVisitor.hxx>
 #include <NXBase_HiddenTexts.hxx>
+#include <NXRM_ParserHelper.hxx>
 
 #include <telva/NXRM_BaseDriver.hxx>
 
@@ -28,11 +29,20 @@ const char* NXSchema_LAYER_LAYERParameter::NXClassName()
   return NXBase_HiddenTexts::LAYER_Parameter;
 }
 
-void NXSchema_LAYER_LAYERParameter::DriverParse(int, Base_ByteView& theView, NXSchema_BaseEntity* theObject,
-                                                const NXRM_ParserContext& theContext)
+void NXSchema_LAYER_LAYERParameter::DriverParse(int theVersion, Base_ByteView& theView,
+                                                NXSchema_BaseEntity* theObject, const NXRM_ParserContext& theContext)
 {
   NXRM_BaseDriver::ReadSuperclassPart(NXClassName(), theView, theObject, theContext);
-  (void)dynamic_cast<NXSchema_LAYER_LAYERParameter&>(*theObject);
+  auto& anObject = dynamic_cast<NXSchema_LAYER_LAYERParameter&>(*theObject);
+  if (theVersion < 2) {
+    return;
+  }
+  NXRM_ParserHelper aHelper(theView, theContext);
+  anObject.values.assign(StoredWords, 0);
+  for (std::int32_t& aWord : anObject.values) {
+    aHelper.Parse(aWord);
+  }
+  aHelper.Parse(anObject.intValue1).Parse(anObject.intValue2);
 }
 
 } // namespace internal

@@ -14,11 +14,14 @@ namespace {
 
 typedef NXSchema_OptAttTable Table;
 
+// Version 25 has a layout of its own: it knows one more name. Versions 22 to 24 have no driver.
 const Table::Row THE_ATTRIBUTES[] = {
-  {NXBase_HiddenTexts::SolidTopol_SourceAttribute, 9, 21, 9, 21, &Table::Single<NXSchema_BaseEntity*>,
+  {NXBase_HiddenTexts::SolidTopol_SourceAttribute, 9, 25, 9, 25, &Table::Single<NXSchema_BaseEntity*>,
    &Table::Array<NXSchema_BaseEntity*>},
-  {NXBase_HiddenTexts::SolidTopol_TagAttribute, 11, 21, 11, 21, &Table::Single<NXSchema_Tag>,
+  {NXBase_HiddenTexts::SolidTopol_TagAttribute, 11, 25, 11, 25, &Table::Single<NXSchema_Tag>,
    &Table::Array<NXSchema_Tag>},
+  {NXBase_HiddenTexts::SolidTopol_InheritMaterialAttribute, 25, 25, 25, 25, &Table::Single<std::int32_t>,
+   &Table::Array<std::int32_t>},
 };
 
 } // namespace
