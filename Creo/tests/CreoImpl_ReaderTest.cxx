@@ -12,11 +12,14 @@
 
 #include <telva/Base_LogCapture.hxx>
 #include <telva/Creo_Reader.hxx>
+#include <telva/ModelData_Model.hxx>
+#include <telva/ModelData_ModelDumper.hxx>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <map>
 #include <mutex>
 
@@ -297,6 +300,100 @@ TEST(CreoImpl_Reader, AssemblyWithoutFolderSearchesTheWorkingFolder)
   boost::filesystem::current_path(aPrevious);
   EXPECT_TRUE(aRead);
   EXPECT_EQ(aBuilder->Built, (std::vector<telva_string>{"top.asm", "part.prt"}));
+}
+
+namespace {
+
+void PutDefinition(Bytes& theOut, int theType, const char* theName)
+{
+  theOut += B({0xE0, theType}) + theName + '\0';
+}
+
+void PutInt(Bytes& theOut, std::uint32_t theValue)
+{
+  theOut += B({0xEB, int(theValue >> 24), int((theValue >> 16) & 0xFF), int((theValue >> 8) & 0xFF),
+               int(theValue & 0xFF)});
+}
+
+void PutVector(Bytes& theOut, double theX, double theY, double theZ)
+{
+  theOut += B({0xF8, 3});
+  for (const double aValue : {theX, theY, theZ}) {
+    std::uint64_t aBits = 0;
+    std::memcpy(&aBits, &aValue, sizeof(aBits));
+    theOut.push_back(char(0xED));
+    for (int i = 7; i >= 0; --i) {
+      theOut.push_back(char((aBits >> (8 * i)) & 0xFF));
+    }
+  }
+}
+
+//! An assembly file as real ones hold their members: one entity array of placed members of type
+//! theType named theName, and theFiller bytes in a section that is not read.
+Bytes AssemblyFile(std::size_t theCount, int theType, const std::string& theName, std::size_t theFiller)
+{
+  Bytes aPayload;
+  PutDefinition(aPayload, 0, "Sld_NeutAssem");
+  aPayload.push_back(char(0x01));
+  PutDefinition(aPayload, 0, "neut_assem");
+  aPayload.push_back(char(0x01));
+  PutDefinition(aPayload, 0, "members");
+  aPayload.push_back(char(0xF8));
+  PutInt(aPayload, static_cast<std::uint32_t>(theCount));
+  for (std::size_t i = 0; i < theCount; ++i) {
+    const bool aFirst = i == 0;
+    aPayload += B({0xF7, 0x03, 0x01});
+    if (aFirst) PutDefinition(aPayload, 1, "id");
+    PutInt(aPayload, static_cast<std::uint32_t>(100 + i));
+    if (aFirst) PutDefinition(aPayload, 1, "type");
+    PutInt(aPayload, static_cast<std::uint32_t>(theType));
+    if (aFirst) PutDefinition(aPayload, 3, "name");
+    aPayload += theName + '\0';
+    if (aFirst) PutDefinition(aPayload, 3, "family_name");
+    aPayload += theName + '\0';
+    for (const char* anAxis : {"e1", "e2", "e3"}) {
+      if (aFirst) PutDefinition(aPayload, 2, anAxis);
+      PutVector(aPayload, anAxis[1] == '1', anAxis[1] == '2', anAxis[1] == '3');
+    }
+    if (aFirst) PutDefinition(aPayload, 2, "origin");
+    PutVector(aPayload, double(i) * 10.0, 0.0, 0.0);
+    if (aFirst) {
+      aPayload.push_back(char(0xF1));
+    }
+  }
+  CreoTest::FileBuilder aBuilder;
+  aBuilder.Word = "ASSEMBLY";
+  aBuilder.Sections = {{"NeuAsmSld", aPayload, true, 9}, {"Filler", Bytes(theFiller, 'x'), false, 9}};
+  return aBuilder.Build();
+}
+
+} // namespace
+
+TEST(CreoImpl_Reader, AssembliesThatMultiplyTheirOccurrencesStayWithinTheirBudget)
+{
+  // a.asm places b.asm 100 times, b.asm c.asm 100 times, c.asm the part 100 times: a million occurrences.
+  // Small files walk a small part of them; files of a megabyte the most that any set walks.
+  for (const std::size_t aFiller : {std::size_t(0), std::size_t(1) << 20}) {
+    CreoTest::TempDir aDir;
+    aDir.Write("a.asm", AssemblyFile(100, 1, "B", aFiller));
+    aDir.Write("b.asm", AssemblyFile(100, 1, "C", 0));
+    aDir.Write("c.asm", AssemblyFile(100, 2, "P", 0));
+    aDir.Write("p.prt", CreoFile("PART"));
+    Base_LogCapture aLog(4);
+    CreoTest::HeapWatch::Reset();
+    CreoImpl_Reader aReader;
+    ASSERT_TRUE(aReader.ReadFile(Base_UTF16String((aDir.Path() / "a.asm").string())));
+    EXPECT_EQ(4u, aReader.ModelSet().Models().size());
+    ModelData_Model aModel;
+    ASSERT_TRUE(aReader.Transfer(aModel));
+    // Uncoloured occurrences share their elements: the document grows with the member records (two lines
+    // each), not with the occurrences.
+    const std::string aDump = ModelData_ModelDumper::Dump(aModel);
+    EXPECT_LT(std::count(aDump.begin(), aDump.end(), '\n'), 700);
+    ASSERT_EQ(1u, aLog.Records().size());
+    EXPECT_NE(std::string::npos, aLog.Records()[0].Text.ToUTF8().find("exceed the budget of "));
+    EXPECT_LT(CreoTest::HeapWatch::PeakGrowth(), std::size_t(256) << 20);
+  }
 }
 
 TEST(Creo_Reader, PublicReaderReadsRealFiles)

@@ -253,7 +253,8 @@ TEST(CreoModelG_ProductStructure, TheWalkIsBoundedByWhatTheFilesHold)
 TEST(CreoModelG_ProductStructure, ManyColoursOfOneMemberBuildInLinearTime)
 {
   // 100,000 face colours of one member, each for another face: every colour is checked against those
-  // before it, which took seconds when each check went through the list.
+  // before it. Checks that go through the list take ten billion steps, close to a minute; the limit
+  // leaves room for a loaded machine.
   Structure aStructure;
   for (int aFace = 1; aFace <= 100000; ++aFace) {
     AddColor(*aStructure.Root, ElementColor(aFace, {6, -1}, aFace % 2));
@@ -266,5 +267,5 @@ TEST(CreoModelG_ProductStructure, ManyColoursOfOneMemberBuildInLinearTime)
     aTable.ElementColorsOf(aTable.PartContextOf(Node(aTable, {1}).ContextId));
   ASSERT_TRUE(aPairs);
   EXPECT_EQ(100000u, aPairs->size());
-  EXPECT_LT(aSeconds, 5.0);
+  EXPECT_LT(aSeconds, 20.0);
 }

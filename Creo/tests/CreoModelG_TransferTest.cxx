@@ -18,6 +18,8 @@
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 
+#include "CreoTestSupport.hxx"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -173,6 +175,34 @@ TEST(CreoModelG_Transfer, AppearancesFollowTheColorStack)
                                             "diffuse=(0,0,1,1)"))
       << aDump;
   }
+}
+
+TEST(CreoModelG_Transfer, ColouredOccurrencesUpToTheLargestBudgetStayAffordable)
+{
+  // Three assemblies of 60 members each, every member coloured on its own face: each of the 219,660
+  // occurrences has a colour situation of its own, so none shares its element. The largest walk budget
+  // bounds what the document receives.
+  auto anA = Assembly("a.asm"), aB = Assembly("b.asm"), aC = Assembly("c.asm");
+  for (const auto& anAssembly : {anA, aB, aC}) {
+    anAssembly->Colors = {Color(1, 0, 0)};
+    for (int anId = 1; anId <= 60; ++anId) {
+      AddMember(*anAssembly, anId, Member(anAssembly == anA ? "B" : anAssembly == aB ? "C" : "P",
+                                          anAssembly == aC ? 2 : 1, anId));
+      AddColor(*anAssembly, ElementColor(anId, {anId, -1}, 0));
+    }
+  }
+  CreoImpl_ModelSet aSet;
+  for (const auto& anAssembly : {anA, aB, aC}) {
+    aSet.AddModel(anAssembly);
+  }
+  aSet.AddModel(Part("p.prt"));
+  aSet.AddFileBytes(std::uint64_t(1) << 40);
+  CreoTest::HeapWatch::Reset();
+  ModelData_Model aModel;
+  Creo_ReaderParameters aParameters;
+  Base_ProgressStatus aStatus;
+  TransferModels(aSet, aModel, aParameters.Impl(), nullptr, aStatus);
+  EXPECT_LT(CreoTest::HeapWatch::PeakGrowth(), std::size_t(256) << 20);
 }
 
 TEST(CreoModelG_Transfer, PartContextsSplitPartElementsButShareOneComputation)

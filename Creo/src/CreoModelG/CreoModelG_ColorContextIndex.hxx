@@ -5,6 +5,7 @@
 
 #include <NCollection_StdAllocator.hxx>
 
+#include <boost/functional/hash.hpp>
 #include <boost/multi_index/hashed_index.hpp>
 #include <boost/multi_index/member.hpp>
 #include <boost/multi_index_container.hpp>
@@ -25,11 +26,20 @@ public:
     std::uint64_t Id;
     CreoModelG_ColorContext Context;
   };
+  //! Hashes what the equality compares, item by item: the hash colour alone put the contexts of one colour
+  //! record, however many, into one bucket, and interning grew quadratic with them.
   struct ContextHash
   {
     std::size_t operator()(const CreoModelG_ColorContext& theContext) const
     {
-      return std::hash<const void*>()(theContext.HashColor()) ^ (theContext.Items().size() * 0x9E3779B97F4A7C15ull);
+      std::size_t aSeed = std::hash<const void*>()(theContext.HashColor());
+      boost::hash_combine(aSeed, theContext.Items().size());
+      for (const CreoModelG_PathColorItem& anItem : theContext.Items()) {
+        boost::hash_combine(aSeed, anItem.Level);
+        boost::hash_combine(aSeed, CreoModelG_ColorPairHash()(anItem.Pair()));
+        boost::hash_range(aSeed, anItem.MemberPath.begin(), anItem.MemberPath.end());
+      }
+      return aSeed;
     }
   };
   struct ById

@@ -27,7 +27,7 @@ public:
   //! carries; the files read may spend one unit per byte they hold, at least the floor and at most the
   //! cap. Occurrences past the budget keep their place in the document but not their colours.
   static constexpr std::uint64_t THE_MIN_WALK_BUDGET = 20000;
-  static constexpr std::uint64_t THE_MAX_WALK_BUDGET = 1000000;
+  static constexpr std::uint64_t THE_MAX_WALK_BUDGET = 250000;
 
   //! The walk budget of model sets whose files hold theFileBytes.
   static std::uint64_t WalkBudget(std::uint64_t theFileBytes);
