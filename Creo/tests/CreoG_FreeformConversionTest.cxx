@@ -1,6 +1,7 @@
 // The freeform conversions through the generator: points at Creo parameters carried by each result's
 // scales and parametric transform, and the messages of the entities that do not convert.
 #include <CreoG_DriverApplier.hxx>
+#include <CreoG_RationalProfileSurface.hxx>
 #include <CreoG_Results.hxx>
 #include <CreoSchema_FilletSurface.hxx>
 #include <CreoSchema_Line.hxx>
@@ -11,6 +12,7 @@
 #include <CreoSchema_RuledSurface.hxx>
 #include <CreoSchema_Spline.hxx>
 #include <CreoSchema_TabulatedCylinder.hxx>
+#include <CreoSchema_Torus.hxx>
 
 #include <telva/BaseGGeom_ParametricTransformer.hxx>
 #include <telva/Base_GDriverContext.hxx>
@@ -166,6 +168,68 @@ TEST(CreoG_FreeformConversion, SweptSurfacePointsAtCreoParameters)
         << aCase.Name << " at " << anU << ", " << aParam[1];
     }
   }
+}
+
+TEST(CreoG_FreeformConversion, RationalProfilePointsMeetTheTorusNeighbour)
+{
+  // A surface of revolution of a rational conic and the torus it meets, with the (u, v) rows that one
+  // edge of a real wheel part stores for both faces.
+  const auto aLocalSys = [](CreoSchema_DoubleArray2D& theTarget, const double (&theRows)[4][3]) {
+    theTarget.resize(boost::extents[4][3]);
+    for (int aRow = 0; aRow < 4; ++aRow) {
+      for (int aCol = 0; aCol < 3; ++aCol) {
+        theTarget[aRow][aCol] = theRows[aRow][aCol];
+      }
+    }
+  };
+  boost::intrusive_ptr<CreoSchema_RevolutionSurface> aRevolution(new CreoSchema_RevolutionSurface());
+  aLocalSys(aRevolution->local_sys,
+            {{-1, 0, -1.83697019872103e-16}, {1.83697019872103e-16, 0, -1}, {0, -1, 0}, {0, 20.6378253786367, 0}});
+  boost::intrusive_ptr<CreoSchema_Nurbs> aConic(new CreoSchema_Nurbs());
+  aConic->degree = 2;
+  aConic->flip = 1;
+  aConic->params = {0, 0, 0, 1, 1, 1};
+  aConic->weights = {0.6, 0.4, 0.6};
+  const double aPoles[3][3] = {{16.8, 0, 3.38269522718201}, {8.1, 0, -3.11422735200884}, {7.5, 0, 3.38269522718201}};
+  for (const auto& aPole : aPoles) {
+    boost::intrusive_ptr<CreoSchema_Point> aPoint(new CreoSchema_Point());
+    aPoint->x = aPole[0];
+    aPoint->y = aPole[1];
+    aPoint->z = aPole[2];
+    aConic->controlPoints.push_back(aPoint);
+  }
+  aRevolution->curve = aConic;
+  boost::intrusive_ptr<CreoSchema_Torus> aTorus(new CreoSchema_Torus());
+  aLocalSys(aTorus->local_sys, {{0.999955921096096, 0.00938913546915128, 0},
+                                {0, 0, 1},
+                                {0.00938913546915128, -0.999955921096096, 0},
+                                {0, 13.5135248128053, 0}});
+  aTorus->radius1 = 17.5;
+  aTorus->radius2 = 5;
+
+  Pass aPass(1.0);
+  ASSERT_TRUE(aPass.Paste(aRevolution));
+  const auto aProfiled = opencascade::handle<CreoG_RationalProfileSurface>::DownCast(aPass.Result);
+  ASSERT_FALSE(aProfiled.IsNull());
+  ASSERT_TRUE(aPass.Paste(aTorus));
+  const auto aTorusResult = opencascade::handle<BaseGGeom_Surface>::DownCast(aPass.Result);
+  ASSERT_FALSE(aTorusResult.IsNull());
+
+  // (u, v) on the surface of revolution, then on the torus; the file's v is the conic's weighted
+  // parameter, 0.9342 where the curve's own parameter is 0.9107 (0.4865 mm apart on the surface).
+  const double aRows[][4] = {{3.14159265358979, 0.934237847335557, 0.00938927341726919, 2.49168110783246},
+                             {0.992080888413055, 0.934237847335557, 2.15890103860259, 2.4916811078331},
+                             {8.8329293708657e-27, 0.934237847335556, 3.15098192702076, 2.49168110783284}};
+  for (const auto& aRow : aRows) {
+    const gp_Pnt2d anOnRevolution =
+      BaseGGeom_ParametricTransformer(*aProfiled).TransformPoint(aProfiled->FromFilePoint(gp_Pnt2d(aRow[0], aRow[1])));
+    const gp_Pnt2d anOnTorus = BaseGGeom_ParametricTransformer(*aTorusResult).TransformPoint(gp_Pnt2d(aRow[2], aRow[3]));
+    const gp_Pnt aPoint = aProfiled->Surface()->Value(anOnRevolution.X(), anOnRevolution.Y());
+    EXPECT_LT(aPoint.Distance(aTorusResult->Surface()->Value(anOnTorus.X(), anOnTorus.Y())), 1e-6) << aRow[0];
+  }
+  // The ends of the profile stay where they are.
+  EXPECT_DOUBLE_EQ(aProfiled->FromFilePoint(gp_Pnt2d(0.5, 0.0)).Y(), 0.0);
+  EXPECT_DOUBLE_EQ(aProfiled->FromFilePoint(gp_Pnt2d(0.5, 1.0)).Y(), 1.0);
 }
 
 TEST(CreoG_FreeformConversion, FilletRunsOverItsVRange)

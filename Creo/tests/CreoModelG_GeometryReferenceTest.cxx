@@ -76,11 +76,17 @@ void AddPlaced(const ModelData_SceneGraphElement& theElement, const gp_Trsf& the
   }
 }
 
-Document ReadOurs(const boost::filesystem::path& thePath)
+//! With theHeal false, the shapes as converted, as `doc --raw` shows them.
+Document ReadOurs(const boost::filesystem::path& thePath, bool theHeal = true)
 {
   Document aDocument;
   // The reader's defaults, as a user gets them (shapes healed).
   Creo_Reader aReader;
+  if (!theHeal) {
+    Creo_ReaderParameters aParameters;
+    aParameters.SetShapeHealing(false);
+    aReader.SetParameters(aParameters);
+  }
   ModelData_Model aModel;
   if (!aReader.ReadFile(Base_UTF16String(thePath.string())) || !aReader.Transfer(aModel) || aModel.Roots().empty()) {
     return aDocument;
@@ -303,5 +309,33 @@ TEST(CreoModelG_GeometryReference, Creo7AssembliesAgainstTheirStepExports)
       EXPECT_NEAR(1.0, aVolumeRatio, 0.001) << anAssembly.first;
       EXPECT_LE(aBox, 0.01) << anAssembly.first;
     }
+  }
+}
+
+TEST(CreoModelG_GeometryReference, PartsValidWithoutHealing)
+{
+  if (Skip()) {
+    GTEST_SKIP() << "the Creo sample files are absent";
+  }
+  // Tori beside surfaces of revolution of a rational conic (the file's v along the conic is not the
+  // curve's own parameter), and sheet parts of quilts that do not meet (one shell per connected group).
+  struct Case
+  {
+    const char* Folder;
+    const char* Part;
+    std::size_t Solids;
+    std::size_t Shells;
+  };
+  const Case aCases[] = {{"skateboard-creo3", "wheel.prt.13", 1, 1},
+                         {"skateboard-creo3", "wheel_mir.prt.1", 1, 1},
+                         {"vahana-skid-creo3", "left_skid.prt", 0, 4},
+                         {"vahana-skid-creo3", "right_skid.prt", 0, 4}};
+  for (const Case& aCase : aCases) {
+    const Document anOurs = ReadOurs(THE_SAMPLES / aCase.Folder / aCase.Part, false);
+    ASSERT_TRUE(anOurs.Root.Read) << aCase.Part;
+    EXPECT_TRUE(anOurs.Root.Valid) << aCase.Part;
+    EXPECT_EQ(aCase.Solids, anOurs.Root.Measure.Solids) << aCase.Part;
+    EXPECT_EQ(aCase.Shells, anOurs.Root.Measure.Shells) << aCase.Part;
+    EXPECT_EQ(aCase.Solids == 1, anOurs.Root.Closed) << aCase.Part;
   }
 }

@@ -1,6 +1,7 @@
 #include <CreoG_EdgeBuilder.hxx>
 
 #include <CreoG_GeometryHelpers.hxx>
+#include <CreoG_RationalProfileSurface.hxx>
 #include <CreoSchema_Edge.hxx>
 #include <CreoSchema_Surface.hxx>
 
@@ -204,9 +205,12 @@ int FaceSide(const CreoSchema_Edge& theEdge, const CreoSchema_Surface* theFace)
   return theEdge.crv_hdr_geom_ptr[1] == theFace ? 1 : 2;
 }
 
-//! The pcurve of theEdge on the face, in the Creo parameters of the face's primitive.
-opencascade::handle<Geom2d_Curve> MakeCreoPCurve(const CreoSchema_Edge& theEdge, int theSide)
+//! The pcurve of theEdge on the face, in the Creo parameters of the face's primitive; on a surface
+//! swept from a rational profile, with v moved to the profile's own parameter.
+opencascade::handle<Geom2d_Curve> MakeCreoPCurve(const CreoSchema_Edge& theEdge, int theSide,
+                                                 const BaseGGeom_Surface& theSurface)
 {
+  const CreoG_RationalProfileSurface* const aProfiled = dynamic_cast<const CreoG_RationalProfileSurface*>(&theSurface);
   const std::size_t aColumn = theSide == 0 ? 0 : 2;
   const std::size_t aRows = theEdge.crv_pnt_arr.shape()[0];
   if (theEdge.crv_pnt_arr.shape()[1] < aColumn + 2) {
@@ -225,7 +229,8 @@ opencascade::handle<Geom2d_Curve> MakeCreoPCurve(const CreoSchema_Edge& theEdge,
     if (!std::isfinite(anU) || !std::isfinite(aV)) {
       throw Standard_ConstructionError("Edge point is not finite");
     }
-    aPoints.SetValue(Standard_Integer(aRow) + 1, gp_Pnt2d(anU, aV));
+    const gp_Pnt2d aPoint(anU, aV);
+    aPoints.SetValue(Standard_Integer(aRow) + 1, aProfiled ? aProfiled->FromFilePoint(aPoint) : aPoint);
   }
   opencascade::handle<Geom2d_Curve> aCurve;
   if (MinSquaredStep(aPoints) < THE_MIN_SQUARED_STEP) {
@@ -367,7 +372,7 @@ CreoG_EdgeRecord FindEdgeRecord(const CreoG_GeneratorContext::EdgeMapType& theMa
 TopoDS_Edge BuildEdgeOnFace(const CreoSchema_Edge& theEdge, const CreoG_FaceBuildContext& theContext)
 {
   const int aSide = FaceSide(theEdge, theContext.FaceEntity);
-  opencascade::handle<Geom2d_Curve> aPCurve = MakeCreoPCurve(theEdge, aSide);
+  opencascade::handle<Geom2d_Curve> aPCurve = MakeCreoPCurve(theEdge, aSide, *theContext.Surface);
   BaseGGeom_ParametricTransformer(*theContext.Surface).TransformPCurve(aPCurve);
   const opencascade::handle<Geom2d_BSplineCurve> aSpline = opencascade::handle<Geom2d_BSplineCurve>::DownCast(aPCurve);
   if (aSpline.IsNull()) {

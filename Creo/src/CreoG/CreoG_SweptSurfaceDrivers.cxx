@@ -3,6 +3,7 @@
 #include <CreoG_FreeformDrivers.hxx>
 
 #include <CreoG_GeometryHelpers.hxx>
+#include <CreoG_RationalProfileSurface.hxx>
 #include <CreoG_Results.hxx>
 #include <CreoSchema_RevolutionSurface.hxx>
 #include <CreoSchema_RuledSurface.hxx>
@@ -10,6 +11,7 @@
 
 #include <telva/Algo_Surface.hxx>
 
+#include <Geom_BSplineCurve.hxx>
 #include <Geom_SurfaceOfLinearExtrusion.hxx>
 #include <Geom_SurfaceOfRevolution.hxx>
 #include <Precision.hxx>
@@ -71,7 +73,11 @@ void RevolutionSurfaceDriver(const boost::intrusive_ptr<CreoSchema_RevolutionSur
     return;
   }
   const Handle(Geom_SurfaceOfRevolution) aSurface = new Geom_SurfaceOfRevolution(aCurve, aFrame.Axis());
-  const opencascade::handle<BaseGGeom_Surface> aResult = MakeSurfaceResult(aSurface, 1.0, 1.0);
+  const Handle(Geom_BSplineCurve) aProfile = Handle(Geom_BSplineCurve)::DownCast(aCurve);
+  const opencascade::handle<BaseGGeom_Surface> aResult =
+    CreoG_RationalProfileSurface::NeedsMapping(aProfile)
+      ? new CreoG_RationalProfileSurface(aSurface, aProfile, aFirst, aLast)
+      : MakeSurfaceResult(aSurface, 1.0, 1.0);
   SetVScaleFromRange(*aResult, aFirst, aLast);
   // Creo's v is the fraction of the curve's range, which need not start at 0.
   gp_Trsf2d anOffset;

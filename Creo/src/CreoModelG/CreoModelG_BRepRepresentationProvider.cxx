@@ -17,12 +17,15 @@
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
+#include <TopTools_ListIteratorOfListOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Shell.hxx>
 
+#include <algorithm>
 #include <mutex>
 #include <new>
 #include <unordered_set>
@@ -74,6 +77,60 @@ CreoModelG_ShapeList ThroughHistory(const CreoModelG_ShapeList& theFaces,
     }
   }
   return aResult;
+}
+
+//! theShell as it stands when its faces hang together through shared edges; otherwise a compound of
+//! one shell per connected group, each in the order of its first face: a shell must be connected.
+TopoDS_Shape ConnectedShells(const TopoDS_Shell& theShell)
+{
+  TopTools_IndexedMapOfShape aFaces;
+  TopExp::MapShapes(theShell, TopAbs_FACE, aFaces);
+  if (aFaces.Extent() < 2) {
+    return theShell;
+  }
+  std::vector<int> aParents(std::size_t(aFaces.Extent()) + 1);
+  for (std::size_t anIndex = 0; anIndex < aParents.size(); ++anIndex) {
+    aParents[anIndex] = int(anIndex);
+  }
+  const auto aRoot = [&aParents](int theFace) {
+    while (aParents[std::size_t(theFace)] != theFace) {
+      aParents[std::size_t(theFace)] = aParents[std::size_t(aParents[std::size_t(theFace)])];
+      theFace = aParents[std::size_t(theFace)];
+    }
+    return theFace;
+  };
+  TopTools_IndexedDataMapOfShapeListOfShape anEdgeFaces;
+  TopExp::MapShapesAndAncestors(theShell, TopAbs_EDGE, TopAbs_FACE, anEdgeFaces);
+  for (Standard_Integer anEdge = 1; anEdge <= anEdgeFaces.Extent(); ++anEdge) {
+    const TopTools_ListOfShape& aList = anEdgeFaces(anEdge);
+    const int aFirst = aRoot(aFaces.FindIndex(aList.First()));
+    for (TopTools_ListIteratorOfListOfShape anIter(aList); anIter.More(); anIter.Next()) {
+      const int anOther = aRoot(aFaces.FindIndex(anIter.Value()));
+      if (anOther != aFirst) {
+        aParents[std::size_t(std::max(anOther, aFirst))] = std::min(anOther, aFirst);
+      }
+    }
+  }
+  std::vector<TopoDS_Shell> aShells(aParents.size());
+  std::vector<int> anOrder;
+  BRep_Builder aBuilder;
+  for (TopoDS_Iterator anIter(theShell); anIter.More(); anIter.Next()) {
+    const int aGroup = aRoot(aFaces.FindIndex(anIter.Value()));
+    if (aShells[std::size_t(aGroup)].IsNull()) {
+      aBuilder.MakeShell(aShells[std::size_t(aGroup)]);
+      anOrder.push_back(aGroup);
+    }
+    aBuilder.Add(aShells[std::size_t(aGroup)], anIter.Value());
+  }
+  if (anOrder.size() < 2) {
+    return theShell;
+  }
+  TopoDS_Compound aCompound;
+  aBuilder.MakeCompound(aCompound);
+  for (const int aGroup : anOrder) {
+    aBuilder.Add(aCompound, aShells[std::size_t(aGroup)]);
+  }
+  return aCompound;
 }
 
 std::string FailureText(const char* thePrefix, const Standard_Failure& theFailure)
@@ -268,14 +325,16 @@ bool CreoModelG_BRepRepresentationProvider::BuildQuiltShape(
       aConverted.emplace_back(anEntry.first, std::move(aFaces));
     }
 
-    TopoDS_Shape aShape = aShell;
+    // Sheet quilts need not meet one another.
+    const TopoDS_Shape aGrouped = theIsSolidPass ? TopoDS_Shape(aShell) : ConnectedShells(aShell);
+    TopoDS_Shape aShape = aGrouped;
     opencascade::handle<BRepTools_ReShape> aHistory;
     if (aHeal) {
       Base_ProgressScope aHealScope(aPassScope, 50.0f / float(theChains.size()));
       try {
-        aShape = FixShape(aShell, myPartModel->Accuracy, aHealScope, aHistory);
+        aShape = FixShape(aGrouped, myPartModel->Accuracy, aHealScope, aHistory);
       } catch (const Standard_Failure& aFailure) {
-        aShape = aShell;
+        aShape = aGrouped;
         aHistory.Nullify();
         theMessages.push_back(FailureText("Healing of the shell failed.", aFailure));
       }
