@@ -252,11 +252,14 @@ TEST(CreoModelG_ProductStructure, TheWalkIsBoundedByWhatTheFilesHold)
 
 TEST(CreoModelG_ProductStructure, ManyColoursOfOneMemberBuildInLinearTime)
 {
-  // 100,000 face colours of one member, each for another face: every colour is checked against those
-  // before it. Checks that go through the list take ten billion steps, close to a minute; the limit
-  // leaves room for a loaded machine.
+  // 80,000 face colours of one member, each for another face: every colour is checked against those
+  // before it. Checks that go through the list take six billion steps, well over half a minute; the
+  // limit leaves room for a loaded machine. Colour items count against the walk budget at each
+  // occurrence that carries them, so the count stays below what the largest budget lets every
+  // occurrence of this structure carry.
+  const int aColours = 80000;
   Structure aStructure;
-  for (int aFace = 1; aFace <= 100000; ++aFace) {
+  for (int aFace = 1; aFace <= aColours; ++aFace) {
     AddColor(*aStructure.Root, ElementColor(aFace, {6, -1}, aFace % 2));
   }
   aStructure.Set.AddFileBytes(1000000000);
@@ -266,6 +269,6 @@ TEST(CreoModelG_ProductStructure, ManyColoursOfOneMemberBuildInLinearTime)
   const CreoModelG_ColorContext::PairList* aPairs =
     aTable.ElementColorsOf(aTable.PartContextOf(Node(aTable, {1}).ContextId));
   ASSERT_TRUE(aPairs);
-  EXPECT_EQ(100000u, aPairs->size());
+  EXPECT_EQ(std::size_t(aColours), aPairs->size());
   EXPECT_LT(aSeconds, 20.0);
 }

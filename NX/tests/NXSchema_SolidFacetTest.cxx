@@ -277,9 +277,7 @@ struct KnownGap
   std::int32_t Version;
 };
 const KnownGap THE_KNOWN_GAPS[] = {
-  {"NX 2406", 66, NXBase_HiddenTexts::Solid_Body, 25},
   {"NX 2406", 66, NXBase_HiddenTexts::Solid_Face, 25},
-  {"NX 2406", 66, NXBase_HiddenTexts::FacetJT_Body, 14},
 };
 
 TEST(NXSchema_SolidFacetTest, EverySampleObjectOfTheseClassesIsReadToItsEnd)
