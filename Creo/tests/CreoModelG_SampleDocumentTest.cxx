@@ -17,7 +17,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
+#include <set>
+#include <string>
+#include <vector>
 
 using namespace telva;
 using namespace telva::internal;
@@ -96,12 +100,34 @@ TEST(CreoModelG_Samples, EveryAssemblyReadsItsMembersFromItsFolder)
   EXPECT_GT(aMembers, anAssemblies);
 }
 
-TEST(CreoModelG_Samples, EveryFileGivesADocumentThatFeeds)
+namespace {
+
+//! The sample set folders; one empty name when the samples are absent, so that the test skips.
+std::vector<std::string> SampleSets()
 {
-  // Per sample set: files, documents, parts with faces.
-  std::map<std::string, Tree> aSets;
+  std::set<std::string> aSets;
+  for (const boost::filesystem::path& aPath : CreoTest::SampleFiles()) {
+    aSets.insert(aPath.parent_path().filename().string());
+  }
+  return aSets.empty() ? std::vector<std::string>{""} : std::vector<std::string>(aSets.begin(), aSets.end());
+}
+
+} // namespace
+
+// One case per sample set, so that the sets run side by side.
+class CreoModelG_SampleSet : public testing::TestWithParam<std::string>
+{
+};
+
+TEST_P(CreoModelG_SampleSet, EveryFileGivesADocumentThatFeeds)
+{
+  // Files, documents, parts with faces.
+  Tree aTree;
   std::size_t aFiles = 0;
   for (const boost::filesystem::path& aPath : CreoTest::SampleFiles()) {
+    if (aPath.parent_path().filename().string() != GetParam()) {
+      continue;
+    }
     SCOPED_TRACE(aPath.string());
     Creo_Reader aReader;
     ModelData_Model aModel;
@@ -111,20 +137,27 @@ TEST(CreoModelG_Samples, EveryFileGivesADocumentThatFeeds)
     ++aFiles;
     ASSERT_TRUE(aReader.Transfer(aModel));
     ASSERT_EQ(1u, aModel.Roots().size());
-    Tree& aTree = aSets[aPath.parent_path().filename().string()];
     ASSERT_NO_THROW(Walk(aModel.Roots().front(), aTree, 0));
   }
-  if (aFiles == 0) {
+  if (GetParam().empty()) {
     GTEST_SKIP() << "the Creo sample files are absent";
   }
-  for (const auto& aSet : aSets) {
-    std::printf("%-24s instances=%zu empty=%zu parts=%zu with-faces=%zu\n", aSet.first.c_str(),
-                aSet.second.Instances, aSet.second.EmptyInstances, aSet.second.Parts, aSet.second.PartsWithFaces);
-    // Wildfire 5 keeps its geometry sections enciphered: structure only.
-    if (aSet.first.find("wf5") != std::string::npos) {
-      EXPECT_EQ(0u, aSet.second.PartsWithFaces) << aSet.first;
-    } else {
-      EXPECT_EQ(aSet.second.Parts, aSet.second.PartsWithFaces) << aSet.first;
-    }
+  ASSERT_GT(aFiles, 0u) << GetParam();
+  std::printf("%-24s instances=%zu empty=%zu parts=%zu with-faces=%zu\n", GetParam().c_str(), aTree.Instances,
+              aTree.EmptyInstances, aTree.Parts, aTree.PartsWithFaces);
+  // Wildfire 5 keeps its geometry sections enciphered: structure only.
+  if (GetParam().find("wf5") != std::string::npos) {
+    EXPECT_EQ(0u, aTree.PartsWithFaces);
+  } else {
+    EXPECT_EQ(aTree.Parts, aTree.PartsWithFaces);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Sets, CreoModelG_SampleSet, testing::ValuesIn(SampleSets()),
+                         [](const testing::TestParamInfo<std::string>& theInfo) {
+                           std::string aName = theInfo.param.empty() ? std::string("absent") : theInfo.param;
+                           for (char& aChar : aName) {
+                             aChar = std::isalnum(static_cast<unsigned char>(aChar)) ? aChar : '_';
+                           }
+                           return aName;
+                         });
