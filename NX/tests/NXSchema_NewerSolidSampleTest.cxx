@@ -36,7 +36,7 @@ const std::set<std::int32_t> THE_PARASOLID_TYPES = {10, 13, 14, 16, 17, 18};
 
 //! Complex-record versions of these releases that no driver reads yet: an object whose record area holds one
 //! fails on it before its own part is reached. Each leaves the list when its layout lands.
-const std::set<std::string> THE_KNOWN_GAPS = {"NAMREC 9", "NAMREC 13", "CLRDEF 13", "MASSPR 13", "BSSAPR 13"};
+const std::set<std::string> THE_KNOWN_GAPS = {};
 
 struct Release
 {

@@ -267,34 +267,20 @@ TEST(NXSchema_SolidFacetTest, FacetBodyLayoutsByVersion)
   }
 }
 
-//! Class versions of newer releases whose layout is not read yet (release, its version index, class, version):
-//! their objects may be left uncreated, fail or leave tails. A row leaves when its layout lands.
-struct KnownGap
-{
-  const char* Release;
-  std::int16_t VersionIndex;
-  const char* NXClass;
-  std::int32_t Version;
-};
-const KnownGap THE_KNOWN_GAPS[] = {
-  {"NX 2406", 66, NXBase_HiddenTexts::Solid_Face, 25},
-};
-
 TEST(NXSchema_SolidFacetTest, EverySampleObjectOfTheseClassesIsReadToItsEnd)
 {
   const std::string aSamples = NXTest_SamplesDir();
   if (aSamples.empty()) {
     GTEST_SKIP() << "samples folder not found";
   }
-  // The top-level objects of the occurrence, solid-topology and facet classes, NX 1953's newer versions
-  // included: each is created and read exactly to its end.
+  // The top-level objects of the occurrence, solid-topology and facet classes, the versions of NX 1953 to
+  // NX 2406 included: each is created and read exactly to its end.
   const std::set<std::string> THE_CLASSES = {
     NXBase_HiddenTexts::OCC_Part,        NXBase_HiddenTexts::OCC_Instance,     NXBase_HiddenTexts::OCC_BasicInstance,
     NXBase_HiddenTexts::OCC_PartOccurrence, NXBase_HiddenTexts::OCC_EntityOccurrence, NXBase_HiddenTexts::Solid_Body,
     NXBase_HiddenTexts::Solid_Face,      NXBase_HiddenTexts::Solid_Edge,       NXBase_HiddenTexts::FacetJT_Body,
     NXBase_HiddenTexts::SO_Parms};
   std::map<std::string, std::size_t> aCreated;
-  std::set<const KnownGap*> aGapsSeen;
   for (boost::filesystem::recursive_directory_iterator anIt(aSamples), anEnd; anIt != anEnd; ++anIt) {
     if (anIt->path().extension() != ".prt") {
       continue;
@@ -318,16 +304,6 @@ TEST(NXSchema_SolidFacetTest, EverySampleObjectOfTheseClassesIsReadToItsEnd)
           continue;
         }
         const NXRM_OMParser::ClassTally& aTally = aParser.ClassTallies()[i];
-        const auto aGap = std::find_if(std::begin(THE_KNOWN_GAPS), std::end(THE_KNOWN_GAPS), [&](const KnownGap& theGap) {
-          return theGap.VersionIndex == aStorage->VersionIndex() && aName == theGap.NXClass
-                 && theGap.Version == aClasses[i].version;
-        });
-        if (aGap != std::end(THE_KNOWN_GAPS)) {
-          if (aTally.created != aClasses[i].objectCounter || aTally.failed != 0 || aTally.unreadTails != 0) {
-            aGapsSeen.insert(&*aGap);
-          }
-          continue;
-        }
         EXPECT_EQ(aClasses[i].objectCounter, aTally.created) << aName << " " << aClasses[i].version;
         EXPECT_EQ(0u, aTally.failed) << aName << " " << aClasses[i].version;
         EXPECT_EQ(0u, aTally.unreadTails) << aName << " " << aClasses[i].version;
@@ -340,10 +316,6 @@ TEST(NXSchema_SolidFacetTest, EverySampleObjectOfTheseClassesIsReadToItsEnd)
   for (const std::string& aName : THE_CLASSES) {
     const bool anAbsent = aName == NXBase_HiddenTexts::SO_Parms || aName == NXBase_HiddenTexts::OCC_Instance;
     EXPECT_EQ(!anAbsent, aCreated[aName] > 0) << aName;
-  }
-  // A gap whose objects are all created and read to their end is stale.
-  for (const KnownGap& aGap : THE_KNOWN_GAPS) {
-    EXPECT_EQ(1u, aGapsSeen.count(&aGap)) << aGap.Release << " " << aGap.NXClass << " " << aGap.Version;
   }
 }
 

@@ -273,6 +273,7 @@ constexpr NXRM_DriverRegistry::NewerRow THE_NEWER_TABLE[] = {
   Newer<NXSchema_RMComplex_MASSPR, 13>("NXSchema_RMComplex_MASSPR", Names::RMComplex_MASSPR, 13, "NX 2406"),
   Newer<NXSchema_RMComplex_BBOXVL, 7>("NXSchema_RMComplex_BBOXVL", Names::RMComplex_BBOXVL, 13, "NX 2406"),
   Newer<NXSchema_RMComplex_CLRDEF, 7>("NXSchema_RMComplex_CLRDEF", Names::RMComplex_CLRDEF, 13, "NX 2406"),
+  Newer<NXSchema_RMComplex_BSSAPR, 7>("NXSchema_RMComplex_BSSAPR", Names::RMComplex_BSSAPR, 13, "NX 2406"),
   Newer<NXSchema_FACET_FACETBody, 40>("NXSchema_FACET_FACETBody", Names::FACET_Body, 41, "NX 2406"),
   Newer<NXSchema_FacetJTJT_FacetJTBody, 13>("NXSchema_FacetJTJT_FacetJTBody", Names::FacetJT_Body, 14, "NX 2406"),
   Newer<NXSchema_FacetJTJT_FacetJTBodyLOD, 13>("NXSchema_FacetJTJT_FacetJTBodyLOD", Names::FacetJT_BodyLOD, 14,
