@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <sstream>
 
 using namespace telva;
 
@@ -90,6 +91,20 @@ TEST(ModelData_ModelDumper, BoxPlacedTwice)
             "  instance #4 name=\"right\" trsf=(0,-1,0,100,1,0,0,0,0,0,1,0)\n"
             "    part #3 name=\"box\" repeated\n");
   EXPECT_EQ(aBoxProvider->Calls, 1) << "dumping feeds, once";
+
+  // A caller that has measured the part gives its figures; the part is asked for once, not per placement.
+  int aMeasured = 0;
+  std::ostringstream aText;
+  ModelData_ModelDumper::Dump(aModel, aText, [&](const ModelData_BRepRepresentation& theBRep, double& theVolume, Bnd_Box& theBox) {
+    ++aMeasured;
+    EXPECT_EQ(theBRep.Get().size(), 1u);
+    theVolume = 7.5;
+    theBox.Update(1, 2, 3, 4, 5, 6);
+  });
+  EXPECT_EQ(aMeasured, 1);
+  EXPECT_NE(aText.str().find("brep shapes=1 solids=1 shells=1 faces=6 volume=7.5 bbox=(1,2,3,4,5,6) appearances=1\n"),
+            std::string::npos)
+    << aText.str();
 }
 
 TEST(ModelData_ModelDumper, EmptyDocumentAndEscapedNames)

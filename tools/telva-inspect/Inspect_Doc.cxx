@@ -55,6 +55,18 @@ std::string BoxText(const Bnd_Box& theBox)
          + Number(aMax[1]) + "," + Number(aMax[2]);
 }
 
+//! The figures of a B-rep representation's shapes.
+Algo_ShapeMeasure Measured(const ModelData_BRepRepresentation& theBRep)
+{
+  TopoDS_Compound aCompound;
+  BRep_Builder aBuilder;
+  aBuilder.MakeCompound(aCompound);
+  for (const TopoDS_Shape& aShape : theBRep.Get()) {
+    aBuilder.Add(aCompound, aShape);
+  }
+  return Algo_ShapeMeasure::Of(aCompound);
+}
+
 //! The reader for the file's first bytes: NX containers by their signatures, anything else as Creo.
 std::unique_ptr<Base_Reader> ReaderFor(const std::string& thePath, bool theHeal)
 {
@@ -225,26 +237,27 @@ int Run(const std::vector<std::string>& theArgs, std::ostream& theOut)
       std::cerr << aRecord.Text.ToUTF8() << "\n";
     }
   }
-  ModelData_ModelDumper::Dump(aModel, theOut);
-
   Walk aWalk;
   for (const ModelData_SceneGraphElement& aRoot : aModel.Roots()) {
     aWalk.Visit(aRoot, gp_Trsf(), 0);
   }
-  std::size_t aBRepParts = 0, aPolyParts = 0, aFaces = 0;
+  // Each distinct part is measured once; the tree's B-rep lines and the part lines share the figures.
+  std::vector<Algo_ShapeMeasure> aMeasures(aWalk.Parts.size());
   std::vector<SolidFigures> aPartSolids(aWalk.Parts.size());
+  std::vector<bool> aHasShapes(aWalk.Parts.size(), false);
+  std::unordered_map<const void*, std::size_t> aMeasureOf;
   for (std::size_t aPartIndex = 0; aPartIndex < aWalk.Parts.size(); ++aPartIndex) {
-    const ModelData_Part& aPart = aWalk.Parts[aPartIndex];
-    const ModelData_BRepRepresentation aBRep = aPart.BRepRepresentation();
+    const ModelData_BRepRepresentation aBRep = aWalk.Parts[aPartIndex].BRepRepresentation();
     TopoDS_Compound aCompound, aWithSolids;
     BRep_Builder aBuilder;
     aBuilder.MakeCompound(aCompound);
     aBuilder.MakeCompound(aWithSolids);
-    bool aHasShapes = false, aHasSheets = false;
+    bool aHasSheets = false;
     if (!aBRep.IsNull()) {
+      aMeasureOf.emplace(aBRep.Impl(), aPartIndex);
       for (const TopoDS_Shape& aShape : aBRep.Get()) {
         aBuilder.Add(aCompound, aShape);
-        aHasShapes = true;
+        aHasShapes[aPartIndex] = true;
         if (TopExp_Explorer(aShape, TopAbs_SOLID).More()) {
           aBuilder.Add(aWithSolids, aShape);
         } else {
@@ -252,7 +265,7 @@ int Run(const std::vector<std::string>& theArgs, std::ostream& theOut)
         }
       }
     }
-    const Algo_ShapeMeasure aMeasure = Algo_ShapeMeasure::Of(aCompound);
+    const Algo_ShapeMeasure& aMeasure = aMeasures[aPartIndex] = Algo_ShapeMeasure::Of(aCompound);
     SolidFigures& aSolids = aPartSolids[aPartIndex];
     aSolids.Solids = aMeasure.Solids;
     aSolids.Volume = aMeasure.Volume;
@@ -266,7 +279,21 @@ int Run(const std::vector<std::string>& theArgs, std::ostream& theOut)
         aSolids.Box.SetGap(0.0);
       }
     }
-    aBRepParts += aHasShapes ? 1 : 0;
+  }
+  ModelData_ModelDumper::Dump(aModel, theOut,
+                              [&](const ModelData_BRepRepresentation& theBRep, double& theVolume, Bnd_Box& theBox) {
+                                const auto aFound = aMeasureOf.find(theBRep.Impl());
+                                const Algo_ShapeMeasure aMeasure =
+                                  aFound != aMeasureOf.end() ? aMeasures[aFound->second] : Measured(theBRep);
+                                theVolume = aMeasure.Volume;
+                                theBox = aMeasure.Box;
+                              });
+
+  std::size_t aBRepParts = 0, aPolyParts = 0, aFaces = 0;
+  for (std::size_t aPartIndex = 0; aPartIndex < aWalk.Parts.size(); ++aPartIndex) {
+    const ModelData_Part& aPart = aWalk.Parts[aPartIndex];
+    const Algo_ShapeMeasure& aMeasure = aMeasures[aPartIndex];
+    aBRepParts += aHasShapes[aPartIndex] ? 1 : 0;
     // Like brep-parts, a part counts by what its levels of detail hold, not by their providers: facet data
     // that the JT reader cannot read gives levels without shapes.
     bool aHasFacets = false;
@@ -275,11 +302,19 @@ int Run(const std::vector<std::string>& theArgs, std::ostream& theOut)
     }
     aPolyParts += aHasFacets ? 1 : 0;
     aFaces += aMeasure.Faces;
-    theOut << "part \"" << aPart.Name().ToUTF8() << "\" brep=" << (aHasShapes ? "yes" : "no")
+    TopoDS_Compound aCompound;
+    BRep_Builder aBuilder;
+    aBuilder.MakeCompound(aCompound);
+    if (aHasShapes[aPartIndex]) {
+      for (const TopoDS_Shape& aShape : aPart.BRepRepresentation().Get()) {
+        aBuilder.Add(aCompound, aShape);
+      }
+    }
+    theOut << "part \"" << aPart.Name().ToUTF8() << "\" brep=" << (aHasShapes[aPartIndex] ? "yes" : "no")
            << " lods=" << aPart.PolyRepresentations().size() << " solids=" << aMeasure.Solids
            << " shells=" << aMeasure.Shells << " faces=" << aMeasure.Faces << " volume=" << Number(aMeasure.Volume)
            << " area=" << Number(aMeasure.Area) << " bbox=" << BoxText(aMeasure.Box)
-           << " valid=" << (aHasShapes && Algo_ShapeMeasure::IsValid(aCompound) ? "yes" : "no") << "\n";
+           << " valid=" << (aHasShapes[aPartIndex] && Algo_ShapeMeasure::IsValid(aCompound) ? "yes" : "no") << "\n";
   }
   SolidFigures aWorld;
   for (const Placement& aPlacement : aWalk.Placements) {

@@ -1,8 +1,12 @@
 #ifndef _ModelData_ModelDumper_HeaderFile
 #define _ModelData_ModelDumper_HeaderFile
 
+#include <telva/ModelData_BRepRepresentation.hxx>
 #include <telva/ModelData_Model.hxx>
 
+#include <Bnd_Box.hxx>
+
+#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -28,6 +32,12 @@ public:
   //! Writes the text of theModel to theOut / returns it.
   static void Dump(const ModelData_Model& theModel, std::ostream& theOut);
   static std::string Dump(const ModelData_Model& theModel);
+
+  //! Gives the volume of a B-rep's solids and the box of its shapes, for a caller that measures them anyway.
+  using BRepFigures = std::function<void(const ModelData_BRepRepresentation& theRepresentation, double& theVolume,
+                                         Bnd_Box& theBox)>;
+  //! As Dump, with the B-rep lines' volume and box taken from theFigures instead of measured again.
+  static void Dump(const ModelData_Model& theModel, std::ostream& theOut, const BRepFigures& theFigures);
 };
 
 } // namespace telva

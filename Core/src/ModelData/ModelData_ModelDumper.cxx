@@ -87,7 +87,10 @@ std::string AppearanceField(const ModelData_Appearance& theAppearance)
 class Dumper
 {
 public:
-  explicit Dumper(std::ostream& theOut) : myOut(theOut) {}
+  Dumper(std::ostream& theOut, const ModelData_ModelDumper::BRepFigures& theFigures)
+      : myOut(theOut), myFigures(theFigures)
+  {
+  }
 
   void Model(const ModelData_Model& theModel)
   {
@@ -157,19 +160,25 @@ private:
     static const TopAbs_ShapeEnum THE_KINDS[] = {TopAbs_SOLID, TopAbs_SHELL, TopAbs_FACE, TopAbs_EDGE};
     static const char* const THE_NAMES[] = {"solid", "shell", "face", "edge"};
     TopTools_IndexedMapOfShape aMaps[4];
-    Bnd_Box aBox;
     for (const TopoDS_Shape& aShape : aShapes) {
       for (int aKind = 0; aKind < 4; ++aKind) {
         TopExp::MapShapes(aShape, THE_KINDS[aKind], aMaps[aKind]);
       }
-      BRepBndLib::AddOptimal(aShape, aBox, Standard_False, Standard_False);
     }
+    Bnd_Box aBox;
     double aVolume = 0.0;
-    for (int anIndex = 1; anIndex <= aMaps[0].Extent(); ++anIndex) {
-      GProp_GProps aProps;
-      // Adaptive integration: the default one is off by percents on cones and B-spline faces.
-      BRepGProp::VolumeProperties(aMaps[0](anIndex), aProps, 1.0e-6);
-      aVolume += aProps.Mass();
+    if (myFigures) {
+      myFigures(theRepresentation, aVolume, aBox);
+    } else {
+      for (const TopoDS_Shape& aShape : aShapes) {
+        BRepBndLib::AddOptimal(aShape, aBox, Standard_False, Standard_False);
+      }
+      for (int anIndex = 1; anIndex <= aMaps[0].Extent(); ++anIndex) {
+        GProp_GProps aProps;
+        // Adaptive integration: the default one is off by percents on cones and B-spline faces.
+        BRepGProp::VolumeProperties(aMaps[0](anIndex), aProps, 1.0e-6);
+        aVolume += aProps.Mass();
+      }
     }
     myOut << theIndent << "brep shapes=" << std::to_string(aShapes.size());
     for (int aKind = 0; aKind < 3; ++aKind) {
@@ -215,6 +224,7 @@ private:
   }
 
   std::ostream& myOut;
+  const ModelData_ModelDumper::BRepFigures& myFigures;
   std::unordered_map<const void*, std::size_t> myIds;
 };
 
@@ -222,7 +232,12 @@ private:
 
 void ModelData_ModelDumper::Dump(const ModelData_Model& theModel, std::ostream& theOut)
 {
-  Dumper(theOut).Model(theModel);
+  Dump(theModel, theOut, BRepFigures());
+}
+
+void ModelData_ModelDumper::Dump(const ModelData_Model& theModel, std::ostream& theOut, const BRepFigures& theFigures)
+{
+  Dumper(theOut, theFigures).Model(theModel);
 }
 
 std::string ModelData_ModelDumper::Dump(const ModelData_Model& theModel)
