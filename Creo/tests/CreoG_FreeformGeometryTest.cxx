@@ -707,6 +707,8 @@ TEST(CreoG_FilletSurface, SweepsCirclesThroughTheSupportCurve)
   std::string anError;
   EXPECT_TRUE(MakeFilletSurface({0.0}, aSupport, aCentres, aZ, anError).IsNull());
   EXPECT_TRUE(MakeFilletSurface({0.0, 0.0}, aSupport, aCentres, aZ, anError).IsNull());
+  // A step beyond the doubles leaves no finite pole.
+  EXPECT_TRUE(MakeFilletSurface({-1e308, 1e308}, aSupport, aCentres, aZ, anError).IsNull());
   // The support curve on the axis leaves no section.
   EXPECT_TRUE(MakeFilletSurface({0.0, 1.0}, aCentres, aCentres, aZ, anError).IsNull());
   EXPECT_EQ(anError, "Failed to create fillet surface");
@@ -740,8 +742,8 @@ TEST(CreoG_FilletSurface, IsTheSectionAtEveryParameterOfACurvedSpine)
     // The section's own parameter is not the angle: take the angle of its point at anU.
     const gp_Pnt anOnSection = aSection->Value(anU);
     const double anAngle = std::atan2(-anOnSection.Z(), std::hypot(anOnSection.X(), anOnSection.Y()) - 50.0);
-    // At every parameter the surface is the section there; the sections a third of a step away
-    // would put it 0.5 mm inside.
+    // At every parameter the surface is the section there; sections taken a third of a step away
+    // would put it up to 0.76 mm inside at the inner parameters.
     for (const double aT : {0.0, 0.5, 1.0, 1.5}) {
       EXPECT_LT(aSurface->Value(anU, aT).Distance(aTorus(aT, anAngle)), 1e-9) << anU << ", " << aT;
     }

@@ -166,8 +166,14 @@ Handle(Geom_BSplineSurface) MakeFilletSurface(const std::vector<double>& thePara
     for (int aPole = 1; aPole <= aSection->NbPoles(); ++aPole) {
       const gp_Pnt& aPoint = aSection->Pole(aPole);
       const gp_Vec& aRate = aRates[std::size_t(aPole - 1)];
-      aPoles.SetValue(aPole, aColumn, aPoint.Translated(aRate * (-aBefore / 3.0)));
-      aPoles.SetValue(aPole, aColumn + 1, aPoint.Translated(aRate * (anAfter / 3.0)));
+      const gp_Pnt aBack = aPoint.Translated(aRate * (-aBefore / 3.0));
+      const gp_Pnt anOn = aPoint.Translated(aRate * (anAfter / 3.0));
+      // Steps so long that a pole leaves the doubles describe no surface.
+      if (!std::isfinite(aBack.X() + aBack.Y() + aBack.Z() + anOn.X() + anOn.Y() + anOn.Z())) {
+        return Handle(Geom_BSplineSurface)();
+      }
+      aPoles.SetValue(aPole, aColumn, aBack);
+      aPoles.SetValue(aPole, aColumn + 1, anOn);
       aWeights.SetValue(aPole, aColumn, aSection->Weight(aPole));
       aWeights.SetValue(aPole, aColumn + 1, aSection->Weight(aPole));
     }
