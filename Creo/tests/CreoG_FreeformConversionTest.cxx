@@ -1,6 +1,7 @@
 // The freeform conversions through the generator: points at Creo parameters carried by each result's
 // scales and parametric transform, and the messages of the entities that do not convert.
 #include <CreoG_DriverApplier.hxx>
+#include <CreoG_FilePointSurface.hxx>
 #include <CreoG_RationalProfileSurface.hxx>
 #include <CreoG_Results.hxx>
 #include <CreoSchema_FilletSurface.hxx>
@@ -263,6 +264,36 @@ TEST(CreoG_FreeformConversion, FilletRunsOverItsVRange)
       EXPECT_NEAR(aPoint.Z(), aHeight, 1e-9) << aV;
     }
   }
+}
+
+TEST(CreoG_FreeformConversion, FilletPointsTakeTheAngleAroundTheSection)
+{
+  // A fillet of radius 5 around the z axis: the file's u is the angle from the support point on x
+  // towards y, on both sides of 0 and beyond a turn; the circle's own parameter differs from it by
+  // up to 0.015 mm on this radius.
+  boost::intrusive_ptr<CreoSchema_FilletSurface> aFillet(new CreoSchema_FilletSurface());
+  aFillet->ctr_spline = Spline(gp_XYZ(0, 0, 0), gp_XYZ(0, 0, 3), 0.0, 3.0);
+  aFillet->pnt_spline = Spline(gp_XYZ(5, 0, 0), gp_XYZ(5, 0, 3), 0.0, 3.0);
+  aFillet->tan_spline = Spline(gp_XYZ(0, 0, 1), gp_XYZ(0, 0, 1.0001), 0.0, 3.0);
+  aFillet->par_v_0 = 0.0;
+  aFillet->par_v_1 = 3.0;
+  Pass aPass(1.0);
+  ASSERT_TRUE(aPass.Paste(aFillet));
+  const auto aSurface = opencascade::handle<CreoG_FilePointSurface>::DownCast(aPass.Result);
+  ASSERT_FALSE(aSurface.IsNull());
+  const BaseGGeom_ParametricTransformer aTransformer(*aSurface);
+  for (const double anAngle : {-2.38748547218927, -1.5724706356638, -0.3, 0.0, 0.7, 3.0, 4.0, 2.0 * M_PI + 0.5}) {
+    for (const double aV : {0.0, 0.4}) {
+      const gp_Pnt2d anUV = aTransformer.TransformPoint(aSurface->FromFilePoint(gp_Pnt2d(anAngle, aV)));
+      const gp_Pnt anExpected(5.0 * std::cos(anAngle), 5.0 * std::sin(anAngle), 3.0 * aV);
+      EXPECT_LT(aSurface->Surface()->Value(anUV.X(), anUV.Y()).Distance(anExpected), 1e-9) << anAngle << ", " << aV;
+    }
+  }
+  // A pcurve that crosses the support point stays continuous.
+  const double aBefore = aSurface->FromFilePoint(gp_Pnt2d(-1e-9, 0.0)).X();
+  const double anAfter = aSurface->FromFilePoint(gp_Pnt2d(1e-9, 0.0)).X();
+  EXPECT_LT(aBefore, anAfter);
+  EXPECT_LT(anAfter - aBefore, 1e-8);
 }
 
 TEST(CreoG_FreeformConversion, EntitiesThatDoNotConvertSayWhy)

@@ -15,6 +15,7 @@
 #include <CreoSchema_SplineSurface.hxx>
 
 #include <Geom_BSplineCurve.hxx>
+#include <Geom_Circle.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <TColStd_Array1OfInteger.hxx>
@@ -706,6 +707,8 @@ TEST(CreoG_FilletSurface, SweepsCirclesThroughTheSupportCurve)
   std::string anError;
   EXPECT_TRUE(MakeFilletSurface({0.0}, aSupport, aCentres, aZ, anError).IsNull());
   EXPECT_TRUE(MakeFilletSurface({0.0, 0.0}, aSupport, aCentres, aZ, anError).IsNull());
+  // A step beyond the doubles leaves no finite pole.
+  EXPECT_TRUE(MakeFilletSurface({-1e308, 1e308}, aSupport, aCentres, aZ, anError).IsNull());
   // The support curve on the axis leaves no section.
   EXPECT_TRUE(MakeFilletSurface({0.0, 1.0}, aCentres, aCentres, aZ, anError).IsNull());
   EXPECT_EQ(anError, "Failed to create fillet surface");
@@ -715,4 +718,38 @@ TEST(CreoG_FilletSurface, SweepsCirclesThroughTheSupportCurve)
   const double aNaN = std::numeric_limits<double>::quiet_NaN();
   EXPECT_TRUE(MakeFilletSection(aSupport, aCentres, Constant(gp_XYZ(aNaN, 0, 1)), 0.0).IsNull());
   EXPECT_TRUE(MakeFilletSection(aSupport, Constant(gp_XYZ(0, aNaN, 0)), aZ, 0.0).IsNull());
+}
+
+TEST(CreoG_FilletSurface, IsTheSectionAtEveryParameterOfACurvedSpine)
+{
+  // A fillet whose centres run on a circle of radius 50 about z, support points at radius 55 and
+  // tangents along the circle: the torus of radii 50 and 5, a section every half radian.
+  const Handle(Geom_Curve) aCentres = new Geom_Circle(gp_Ax2(gp::Origin(), gp::DZ()), 50.0);
+  const Handle(Geom_Curve) aSupport = new Geom_Circle(gp_Ax2(gp::Origin(), gp::DZ()), 55.0);
+  const Handle(Geom_Curve) aTangents = new Geom_Circle(gp_Ax2(gp::Origin(), gp::DZ(), gp::DY()), 1.0);
+  std::string anError;
+  const Handle(Geom_BSplineSurface) aSurface =
+    MakeFilletSurface({0.0, 0.5, 1.0, 1.5}, aSupport, aCentres, aTangents, anError);
+  ASSERT_FALSE(aSurface.IsNull()) << anError;
+  // The torus point at spine angle theT and angle theAngle from the support point, turning towards -z.
+  const auto aTorus = [](double theT, double theAngle) {
+    const double aRadius = 50.0 + 5.0 * std::cos(theAngle);
+    return gp_Pnt(aRadius * std::cos(theT), aRadius * std::sin(theT), -5.0 * std::sin(theAngle));
+  };
+  const Handle(Geom_BSplineCurve) aSection = MakeFilletSection(aSupport, aCentres, aTangents, 0.0);
+  ASSERT_FALSE(aSection.IsNull());
+  for (const double anU : {0.0, 0.9, 2.4, 4.5}) {
+    // The section's own parameter is not the angle: take the angle of its point at anU.
+    const gp_Pnt anOnSection = aSection->Value(anU);
+    const double anAngle = std::atan2(-anOnSection.Z(), std::hypot(anOnSection.X(), anOnSection.Y()) - 50.0);
+    // At every parameter the surface is the section there; sections taken a third of a step away
+    // would put it up to 0.76 mm inside at the inner parameters.
+    for (const double aT : {0.0, 0.5, 1.0, 1.5}) {
+      EXPECT_LT(aSurface->Value(anU, aT).Distance(aTorus(aT, anAngle)), 1e-9) << anU << ", " << aT;
+    }
+    // Between them, within the cubic's error on an arc of half a radian: 55 x 0.5^4 / 384 = 0.009 mm.
+    for (const double aT : {0.25, 0.8, 1.3}) {
+      EXPECT_LT(aSurface->Value(anU, aT).Distance(aTorus(aT, anAngle)), 0.01) << anU << ", " << aT;
+    }
+  }
 }

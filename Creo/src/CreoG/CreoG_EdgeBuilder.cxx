@@ -1,7 +1,7 @@
 #include <CreoG_EdgeBuilder.hxx>
 
 #include <CreoG_GeometryHelpers.hxx>
-#include <CreoG_RationalProfileSurface.hxx>
+#include <CreoG_FilePointSurface.hxx>
 #include <CreoSchema_Edge.hxx>
 #include <CreoSchema_Surface.hxx>
 
@@ -206,11 +206,11 @@ int FaceSide(const CreoSchema_Edge& theEdge, const CreoSchema_Surface* theFace)
 }
 
 //! The pcurve of theEdge on the face, in the Creo parameters of the face's primitive; on a surface
-//! swept from a rational profile, with v moved to the profile's own parameter.
+//! whose parameters are not the file's (a rational profile's v, a fillet's angle), moved to its own.
 opencascade::handle<Geom2d_Curve> MakeCreoPCurve(const CreoSchema_Edge& theEdge, int theSide,
                                                  const BaseGGeom_Surface& theSurface)
 {
-  const CreoG_RationalProfileSurface* const aProfiled = dynamic_cast<const CreoG_RationalProfileSurface*>(&theSurface);
+  const CreoG_FilePointSurface* const aProfiled = dynamic_cast<const CreoG_FilePointSurface*>(&theSurface);
   const std::size_t aColumn = theSide == 0 ? 0 : 2;
   const std::size_t aRows = theEdge.crv_pnt_arr.shape()[0];
   if (theEdge.crv_pnt_arr.shape()[1] < aColumn + 2) {

@@ -1,5 +1,6 @@
 #include <CreoG_FilletSurfaceDriver.hxx>
 
+#include <CreoG_FilletSurface.hxx>
 #include <CreoG_FreeformDrivers.hxx>
 #include <CreoG_GeometryHelpers.hxx>
 #include <CreoG_Results.hxx>
@@ -9,8 +10,6 @@
 #include <telva/Algo_MakeBSplineHelper.hxx>
 
 #include <GeomAdaptor_Curve.hxx>
-#include <GeomConvert.hxx>
-#include <Geom_Circle.hxx>
 #include <Precision.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
@@ -21,6 +20,7 @@
 #include <gp_Vec2d.hxx>
 
 #include <cmath>
+#include <vector>
 
 namespace telva {
 namespace internal {
@@ -46,8 +46,56 @@ Handle(Geom_BSplineCurve) FilletSectionAt(const gp_Pnt& theSupport, const gp_Pnt
   if (anX.Magnitude() <= Precision::Angular()) {
     return Handle(Geom_BSplineCurve)();
   }
-  const Handle(Geom_Circle) aCircle = new Geom_Circle(gp_Ax2(aCentre, gp_Dir(anAxis), gp_Dir(anX)), aRadius);
-  return GeomConvert::CurveToBSplineCurve(aCircle, Convert_QuasiAngular);
+  return CreoG_FilletSurface::MakeSection(gp_Ax2(aCentre, gp_Dir(anAxis), gp_Dir(anX)), aRadius);
+}
+
+//! The rate at theT of each pole of theSection, the section there: a pole is c + r (a X + b Y) with
+//! (a, b) fixed by the circle form, c the centre, r the radius, X towards the support point in the
+//! plane normal to the tangent and Y = N x X; their rates follow from the three curves' derivatives.
+//! False where the section turns undefined.
+bool SectionPoleRates(const GeomAdaptor_Curve& theSupport, const GeomAdaptor_Curve& theCentres,
+                      const GeomAdaptor_Curve& theTangents, double theT, const Geom_BSplineCurve& theSection,
+                      std::vector<gp_Vec>& theRates)
+{
+  gp_Pnt aSupport, aCentre, aTangentPoint;
+  gp_Vec aSupportRate, aCentreRate, aTangentRate;
+  theSupport.D1(theT, aSupport, aSupportRate);
+  theCentres.D1(theT, aCentre, aCentreRate);
+  theTangents.D1(theT, aTangentPoint, aTangentRate);
+  const gp_Vec aRadial(aCentre, aSupport);
+  const gp_Vec aRadialRate = aSupportRate - aCentreRate;
+  const double aRadius = aRadial.Magnitude();
+  const gp_Vec aTangent(aTangentPoint.XYZ());
+  const double aTangentLength = aTangent.Magnitude();
+  if (!(aRadius > Precision::Confusion()) || !(aTangentLength > gp::Resolution())) {
+    return false;
+  }
+  const double aRadiusRate = aRadial.Dot(aRadialRate) / aRadius;
+  const gp_Vec anAxis = aTangent / aTangentLength;
+  const gp_Vec anAxisRate = (aTangentRate - anAxis * aTangentRate.Dot(anAxis)) / aTangentLength;
+  const gp_Vec aPlanar = aRadial - anAxis * aRadial.Dot(anAxis);
+  const gp_Vec aPlanarRate =
+    aRadialRate - anAxis * (aRadialRate.Dot(anAxis) + aRadial.Dot(anAxisRate)) - anAxisRate * aRadial.Dot(anAxis);
+  const double aPlanarLength = aPlanar.Magnitude();
+  if (!(aPlanarLength > Precision::Confusion())) {
+    return false;
+  }
+  const gp_Vec anX = aPlanar / aPlanarLength;
+  const gp_Vec anXRate = (aPlanarRate - anX * aPlanarRate.Dot(anX)) / aPlanarLength;
+  const gp_Vec anY = anAxis.Crossed(anX);
+  const gp_Vec anYRate = anAxisRate.Crossed(anX) + anAxis.Crossed(anXRate);
+  theRates.resize(std::size_t(theSection.NbPoles()));
+  for (int aPole = 1; aPole <= theSection.NbPoles(); ++aPole) {
+    const gp_Vec anOffset(aCentre, theSection.Pole(aPole));
+    const double anA = anOffset.Dot(anX) / aRadius;
+    const double aB = anOffset.Dot(anY) / aRadius;
+    const gp_Vec aRate = aCentreRate + (anX * anA + anY * aB) * aRadiusRate + (anXRate * anA + anYRate * aB) * aRadius;
+    if (!std::isfinite(aRate.X()) || !std::isfinite(aRate.Y()) || !std::isfinite(aRate.Z())) {
+      return false;
+    }
+    theRates[std::size_t(aPole - 1)] = aRate;
+  }
+  return true;
 }
 
 } // namespace
@@ -78,8 +126,8 @@ Handle(Geom_BSplineSurface) MakeFilletSurface(const std::vector<double>& thePara
       return Handle(Geom_BSplineSurface)();
     }
   }
-  // v: a cubic with double inner knots; every parameter gives the column of its section's poles
-  // a third of a step before it and one a third of a step after it.
+  // v: a cubic with double inner knots; every parameter gives two columns of poles, a third of the
+  // step before it and a third of the step after it.
   std::vector<double> aVFlat(2, theParams.front());
   for (const double aParam : theParams) {
     aVFlat.push_back(aParam);
@@ -93,33 +141,41 @@ Handle(Geom_BSplineSurface) MakeFilletSurface(const std::vector<double>& thePara
   Handle(Geom_BSplineCurve) aFirst;
   TColgp_Array2OfPnt aPoles;
   TColStd_Array2OfReal aWeights;
+  std::vector<gp_Vec> aRates;
   for (std::size_t anIndex = 0; anIndex < aNb; ++anIndex) {
-    const double aBefore = anIndex == 0 ? 0.0 : theParams[anIndex] - theParams[anIndex - 1];
-    const double anAfter = anIndex + 1 == aNb ? 0.0 : theParams[anIndex + 1] - theParams[anIndex];
-    const double aThird = 1.0 / 3.0;
-    const double aTs[2] = {theParams[anIndex] - aBefore * aThird, theParams[anIndex] + anAfter * aThird};
-    const Handle(Geom_BSplineCurve) aSections[2] = {
-      FilletSectionAt(aSupport.Value(aTs[0]), aCentres.Value(aTs[0]), aTangents.Value(aTs[0])),
-      FilletSectionAt(aSupport.Value(aTs[1]), aCentres.Value(aTs[1]), aTangents.Value(aTs[1]))};
-    for (int aSide = 0; aSide < 2; ++aSide) {
-      const Handle(Geom_BSplineCurve)& aSection = aSections[aSide];
-      if (aSection.IsNull()) {
+    const double aT = theParams[anIndex];
+    const double aBefore = anIndex == 0 ? 0.0 : aT - theParams[anIndex - 1];
+    const double anAfter = anIndex + 1 == aNb ? 0.0 : theParams[anIndex + 1] - aT;
+    const Handle(Geom_BSplineCurve) aSection =
+      FilletSectionAt(aSupport.Value(aT), aCentres.Value(aT), aTangents.Value(aT));
+    if (aSection.IsNull() || !SectionPoleRates(aSupport, aCentres, aTangents, aT, *aSection, aRates)) {
+      return Handle(Geom_BSplineSurface)();
+    }
+    if (aFirst.IsNull()) {
+      aFirst = aSection;
+      aPoles.Resize(1, aSection->NbPoles(), 1, static_cast<int>(2 * aNb), Standard_False);
+      aWeights.Resize(1, aSection->NbPoles(), 1, static_cast<int>(2 * aNb), Standard_False);
+    }
+    // Every circle converts alike; anything else would not be one surface.
+    if (aSection->NbPoles() != aFirst->NbPoles() || aSection->NbKnots() != aFirst->NbKnots()) {
+      return Handle(Geom_BSplineSurface)();
+    }
+    // The cubic Hermite form of each pole's path: the section's pole with its rate a third of a
+    // step back and on, so that the surface is the section itself at every parameter.
+    const int aColumn = static_cast<int>(2 * anIndex) + 1;
+    for (int aPole = 1; aPole <= aSection->NbPoles(); ++aPole) {
+      const gp_Pnt& aPoint = aSection->Pole(aPole);
+      const gp_Vec& aRate = aRates[std::size_t(aPole - 1)];
+      const gp_Pnt aBack = aPoint.Translated(aRate * (-aBefore / 3.0));
+      const gp_Pnt anOn = aPoint.Translated(aRate * (anAfter / 3.0));
+      // Steps so long that a pole leaves the doubles describe no surface.
+      if (!std::isfinite(aBack.X() + aBack.Y() + aBack.Z() + anOn.X() + anOn.Y() + anOn.Z())) {
         return Handle(Geom_BSplineSurface)();
       }
-      if (aFirst.IsNull()) {
-        aFirst = aSection;
-        aPoles.Resize(1, aSection->NbPoles(), 1, static_cast<int>(2 * aNb), Standard_False);
-        aWeights.Resize(1, aSection->NbPoles(), 1, static_cast<int>(2 * aNb), Standard_False);
-      }
-      // Every circle converts alike; anything else would not be one surface.
-      if (aSection->NbPoles() != aFirst->NbPoles() || aSection->NbKnots() != aFirst->NbKnots()) {
-        return Handle(Geom_BSplineSurface)();
-      }
-      const int aColumn = static_cast<int>(2 * anIndex) + aSide + 1;
-      for (int aPole = 1; aPole <= aSection->NbPoles(); ++aPole) {
-        aPoles.SetValue(aPole, aColumn, aSection->Pole(aPole));
-        aWeights.SetValue(aPole, aColumn, aSection->Weight(aPole));
-      }
+      aPoles.SetValue(aPole, aColumn, aBack);
+      aPoles.SetValue(aPole, aColumn + 1, anOn);
+      aWeights.SetValue(aPole, aColumn, aSection->Weight(aPole));
+      aWeights.SetValue(aPole, aColumn + 1, aSection->Weight(aPole));
     }
   }
   std::vector<double> aVKnots;
@@ -175,7 +231,7 @@ void FilletSurfaceDriver(const boost::intrusive_ptr<CreoSchema_FilletSurface>& t
     AddFailMessage(theContext.Generator(), theEntity, anError.c_str());
     return;
   }
-  const opencascade::handle<BaseGGeom_Surface> aResult = MakeSurfaceResult(aSurface, 1.0, 1.0);
+  const opencascade::handle<BaseGGeom_Surface> aResult = new CreoG_FilletSurface(aSurface);
   SetVScaleFromRange(*aResult, theEntity->par_v_0, theEntity->par_v_1);
   // Creo's v runs over [0, 1] of [par_v_0, par_v_1]; the surface keeps the centre curve's parameters.
   gp_Trsf2d anOffset;

@@ -21,9 +21,9 @@ Handle(Geom_BSplineCurve) MakeFilletSection(const Handle(Geom_Curve)& theSupport
                                             double theT);
 
 //! The fillet swept by the sections at the centre curve's parameters theParams: u around each section over
-//! [0, 2 pi], v cubic over [theParams front, theParams back], with double inner knots and inner sections a
-//! third of a step before and after each parameter. Null, with the reason in theError, for fewer than two
-//! parameters, parameters that do not increase, or an undefined section.
+//! [0, 2 pi], v over [theParams front, theParams back] the cubic Hermite path of every section pole, with
+//! double inner knots, so that the surface is the section itself at every parameter. Null, with the reason
+//! in theError, for fewer than two parameters, parameters that do not increase, or an undefined section.
 Handle(Geom_BSplineSurface) MakeFilletSurface(const std::vector<double>& theParams,
                                               const Handle(Geom_Curve)& theSupport,
                                               const Handle(Geom_Curve)& theCentres,

@@ -21,7 +21,7 @@ const int THE_MAX_INVERSION_STEPS = 200;
 CreoG_RationalProfileSurface::CreoG_RationalProfileSurface(const opencascade::handle<Geom_Surface>& theSurface,
                                                            const opencascade::handle<Geom_BSplineCurve>& theProfile,
                                                            double theFirst, double theLast)
-  : BaseGGeom_Surface(theSurface, 1.0, 1.0), myFirst(theFirst), myLast(theLast)
+  : CreoG_FilePointSurface(theSurface, 1.0, 1.0), myFirst(theFirst), myLast(theLast)
 {
   if (!NeedsMapping(theProfile)) {
     return;

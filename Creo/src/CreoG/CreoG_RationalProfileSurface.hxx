@@ -1,11 +1,10 @@
 #ifndef _CreoG_RationalProfileSurface_HeaderFile
 #define _CreoG_RationalProfileSurface_HeaderFile
 
-#include <telva/BaseGGeom_Surface.hxx>
+#include <CreoG_FilePointSurface.hxx>
 
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom_BSplineCurve.hxx>
-#include <gp_Pnt2d.hxx>
 
 namespace telva {
 namespace internal {
@@ -14,7 +13,7 @@ namespace internal {
 //! profile at the curve's own parameter t but at s(t), the weighted average of the control points'
 //! node values (Greville abscissae) under the curve's weights; s = t where all weights are equal.
 //! The file's (u, v) points are carried to the profile's t before the usual scales and transform.
-class CreoG_RationalProfileSurface : public BaseGGeom_Surface
+class CreoG_RationalProfileSurface : public CreoG_FilePointSurface
 {
 public:
   //! theProfile is the curve of theSurface's v direction over [theFirst, theLast].
@@ -29,7 +28,7 @@ public:
   double CurveParameter(double theS) const;
 
   //! A file point (u, v), v the fraction of the profile's range, with v moved to the fraction of t.
-  gp_Pnt2d FromFilePoint(const gp_Pnt2d& theUV) const;
+  gp_Pnt2d FromFilePoint(const gp_Pnt2d& theUV) const override;
 
 private:
   //! s(t) as the first coordinate of a rational curve with the profile's knots and weights.
