@@ -3,6 +3,11 @@
 #include <BRepBndLib.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
+#include <BRepGProp_Domain.hxx>
+#include <BRepGProp_Face.hxx>
+#include <BRepGProp_Vinert.hxx>
+#include <BRep_Tool.hxx>
+#include <TopoDS.hxx>
 #include <BRep_Builder.hxx>
 #include <GProp_GProps.hxx>
 #include <TopExp.hxx>
@@ -21,6 +26,54 @@ namespace internal {
 
 namespace {
 const double THE_RELATIVE_ACCURACY = 1.0e-6;
+
+//! The volume of theSolid, bit for bit as BRepGProp::VolumeProperties gives it: the same origin, the
+//! same centre for every face's integral and the same order of summation; only the faces are integrated
+//! concurrently, so that one costly face does not hold the others up. A solid that the library would
+//! treat otherwise (a face without surface or without boundary) takes the library's own call.
+double SolidVolume(const TopoDS_Shape& theSolid)
+{
+  std::vector<TopoDS_Face> aFaces;
+  for (TopExp_Explorer anExp(theSolid, TopAbs_FACE); anExp.More(); anExp.Next()) {
+    const TopoDS_Face& aFace = TopoDS::Face(anExp.Current());
+    if (aFace.Orientation() != TopAbs_FORWARD && aFace.Orientation() != TopAbs_REVERSED) {
+      continue;
+    }
+    TopLoc_Location aLocation;
+    if (BRep_Tool::Surface(aFace, aLocation).IsNull() || aFace.NbChildren() == 0) {
+      aFaces.clear();
+      break;
+    }
+    aFaces.push_back(aFace);
+  }
+  gp_XYZ aCentre(0.0, 0.0, 0.0);
+  int aVertices = 0;
+  for (TopExp_Explorer anExp(theSolid, TopAbs_VERTEX); anExp.More(); anExp.Next(), ++aVertices) {
+    aCentre += BRep_Tool::Pnt(TopoDS::Vertex(anExp.Current())).XYZ();
+  }
+  if (aFaces.empty() || aVertices == 0) {
+    GProp_GProps aProps;
+    BRepGProp::VolumeProperties(theSolid, aProps, THE_RELATIVE_ACCURACY);
+    return aProps.Mass();
+  }
+  aCentre /= aVertices;
+  std::vector<BRepGProp_Vinert> aShares(aFaces.size());
+  tbb::parallel_for(std::size_t(0), aFaces.size(), [&](std::size_t theIndex) {
+    BRepGProp_Face aFace;
+    BRepGProp_Domain aDomain;
+    aFace.Load(aFaces[theIndex]);
+    aDomain.Init(aFaces[theIndex]);
+    aShares[theIndex].SetLocation(gp_Pnt(aCentre));
+    aShares[theIndex].Perform(aFace, aDomain, THE_RELATIVE_ACCURACY);
+  }, tbb::simple_partitioner());
+  gp_Pnt anOrigin(0.0, 0.0, 0.0);
+  anOrigin.Transform(theSolid.Location());
+  GProp_GProps aProps(anOrigin);
+  for (const BRepGProp_Vinert& aShare : aShares) {
+    aProps.Add(aShare);
+  }
+  return aProps.Mass();
+}
 
 //! One task: a solid's volume, or a face's area and optimal box.
 struct Task
@@ -57,8 +110,8 @@ void Algo_ShapeMeasure::Add(const TopoDS_Shape& theShape, const gp_Trsf& theTrsf
 
   // The adaptive integration: the default one is off by percents on cones and B-spline faces of gears.
   // Solids and faces are integrated concurrently and summed in a fixed order, so the figures do not
-  // depend on the scheduling. A solid's volume stays one call: its faces' shares depend on the origin
-  // the whole solid is taken about, and splitting it moves the figure by a few 1e-6.
+  // depend on the scheduling. A solid's faces are integrated about the solid's own centre, as one call
+  // would: shares taken about each face's own centre would move the figure by a few 1e-6.
   std::vector<Task> aTasks;
   for (Standard_Integer anIndex = 1; anIndex <= aSolids.Extent(); ++anIndex) {
     aTasks.push_back(Task{aSolids(anIndex), true, 0.0, Bnd_Box()});
@@ -69,14 +122,14 @@ void Algo_ShapeMeasure::Add(const TopoDS_Shape& theShape, const gp_Trsf& theTrsf
   // Distinct shapes share only read-only geometry; each integration evaluates through its own adaptors.
   tbb::parallel_for(std::size_t(0), aTasks.size(), [&aTasks](std::size_t theIndex) {
     Task& aTask = aTasks[theIndex];
-    GProp_GProps aProps;
     if (aTask.IsVolume) {
-      BRepGProp::VolumeProperties(aTask.Shape, aProps, THE_RELATIVE_ACCURACY);
+      aTask.Result = SolidVolume(aTask.Shape);
     } else {
+      GProp_GProps aProps;
       BRepGProp::SurfaceProperties(aTask.Shape, aProps, THE_RELATIVE_ACCURACY);
       BRepBndLib::AddOptimal(aTask.Shape, aTask.Box, Standard_False, Standard_False);
+      aTask.Result = aProps.Mass();
     }
-    aTask.Result = aProps.Mass();
   }, tbb::simple_partitioner());
   Bnd_Box aBox;
   for (const Task& aTask : aTasks) {
