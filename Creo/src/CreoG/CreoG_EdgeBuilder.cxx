@@ -8,6 +8,7 @@
 #include <telva/BaseGGeom_ParametricTransformer.hxx>
 
 #include <BRepLib.hxx>
+#include <Adaptor3d_Curve.hxx>
 #include <Geom2dAdaptor_Curve.hxx>
 #include <GeomAdaptor_Curve.hxx>
 #include <GeomAdaptor_Surface.hxx>
@@ -16,6 +17,7 @@
 #include <Geom_Plane.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColgp_Array1OfPnt.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_TVertex.hxx>
 #include <BRep_Tool.hxx>
@@ -54,6 +56,11 @@ const double THE_DEVIATION_MARGIN = 1.1;
 //! Pcurves of at most this many poles that miss the edge by more than the added pcurve tolerance are
 //! refitted; longer ones keep their measured deviation (the refit's cost grows with the square).
 const int THE_MAX_REFIT_POLES = 200;
+//! Newton steps that move a point of the 3D curve onto a face's surface: it starts within a few
+//! microns of its foot, where each step squares the distance.
+const int THE_MAX_PROJECTION_STEPS = 6;
+//! Shortest pcurve span that is still halved, relative to its parameter: shorter knot steps are refused.
+const double THE_MIN_SPLIT_STEP = 1e-10;
 
 //! The curve on a surface of a pcurve, evaluated with the adaptors' span caches.
 class CurveOnSurface
@@ -335,10 +342,178 @@ double SameParameterDeviation(const TopoDS_Edge& theEdge, const opencascade::han
   return aDeviation;
 }
 
+//! Moves theUV (parameters of theSurface) to the foot of thePoint by Gauss-Newton steps; false where
+//! the surface's derivatives degenerate or a step is not finite. Within the bounds of a surface that
+//! does not close on itself.
+bool ProjectNear(const GeomAdaptor_Surface& theSurface, const gp_Pnt& thePoint, gp_Pnt2d& theUV)
+{
+  double anU = theUV.X();
+  double aV = theUV.Y();
+  for (int aStep = 0; aStep < THE_MAX_PROJECTION_STEPS; ++aStep) {
+    gp_Pnt aPoint;
+    gp_Vec aDU, aDV;
+    theSurface.D1(anU, aV, aPoint, aDU, aDV);
+    const gp_Vec aGap(aPoint, thePoint);
+    const double aUU = aDU.SquareMagnitude();
+    const double aUV = aDU.Dot(aDV);
+    const double aVV = aDV.SquareMagnitude();
+    const double aDet = aUU * aVV - aUV * aUV;
+    if (!(aDet > 1e-12 * aUU * aVV) || !(aDet > 0.0)) {
+      return false;
+    }
+    const double aGapU = aDU.Dot(aGap);
+    const double aGapV = aDV.Dot(aGap);
+    const double aStepU = (aVV * aGapU - aUV * aGapV) / aDet;
+    const double aStepV = (aUU * aGapV - aUV * aGapU) / aDet;
+    if (!std::isfinite(aStepU) || !std::isfinite(aStepV)) {
+      return false;
+    }
+    anU += aStepU;
+    aV += aStepV;
+    if (!theSurface.IsUPeriodic()) {
+      anU = std::min(std::max(anU, theSurface.FirstUParameter()), theSurface.LastUParameter());
+    }
+    if (!theSurface.IsVPeriodic()) {
+      aV = std::min(std::max(aV, theSurface.FirstVParameter()), theSurface.LastVParameter());
+    }
+    if ((aDU * aStepU + aDV * aStepV).SquareMagnitude() < 1e-24) {
+      break;
+    }
+  }
+  theUV.SetCoord(anU, aV);
+  return true;
+}
+
+//! A degree-1 pcurve on a face that follows an edge's 3D curve: its nodes are the given pcurve's knots
+//! (the file's points of that face) and, inside a span that misses the 3D curve by more than the
+//! tolerance, the 3D curve's points at halved parameters projected onto the surface. Only the spans
+//! that miss cost projections, at most 15 each.
+class FollowingPolyline
+{
+public:
+  FollowingPolyline(const Adaptor3d_Curve& theCurve, const gp_Trsf& theToSurface,
+                    const Geom2d_BSplineCurve& thePCurve, const GeomAdaptor_Surface& theSurface, double theTolerance)
+  : myCurve(theCurve), myToSurface(theToSurface), myPCurve(thePCurve), mySurface(theSurface),
+    myTolerance(theTolerance)
+  {
+  }
+
+  //! Follows the curve over the knot spans theEnds; false where a projection fails.
+  bool Perform(const std::vector<double>& theEnds)
+  {
+    myNodes.clear();
+    myParams.clear();
+    myNodes.reserve(theEnds.size());
+    myParams.reserve(theEnds.size());
+    gp_Pnt2d aStart = myPCurve.Value(theEnds.front());
+    myNodes.push_back(aStart);
+    myParams.push_back(theEnds.front());
+    for (std::size_t anIndex = 1; anIndex < theEnds.size(); ++anIndex) {
+      const gp_Pnt2d anEnd = myPCurve.Value(theEnds[anIndex]);
+      if (!addPiece(theEnds[anIndex - 1], theEnds[anIndex], aStart, anEnd, 0)) {
+        return false;
+      }
+      aStart = anEnd;
+    }
+    return std::isfinite(myDeviation);
+  }
+
+  //! The largest miss measured inside the pieces.
+  double Deviation() const { return myDeviation; }
+
+  opencascade::handle<Geom2d_BSplineCurve> Curve() const
+  {
+    const Standard_Integer aCount = Standard_Integer(myNodes.size());
+    if (aCount < 2) {
+      return nullptr;
+    }
+    TColgp_Array1OfPnt2d aPoles(1, aCount);
+    TColStd_Array1OfReal aKnots(1, aCount);
+    TColStd_Array1OfInteger aMults(1, aCount);
+    for (Standard_Integer anIndex = 1; anIndex <= aCount; ++anIndex) {
+      aPoles.SetValue(anIndex, myNodes[std::size_t(anIndex - 1)]);
+      aKnots.SetValue(anIndex, myParams[std::size_t(anIndex - 1)]);
+      aMults.SetValue(anIndex, anIndex == 1 || anIndex == aCount ? 2 : 1);
+    }
+    try {
+      return new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 1);
+    } catch (const Standard_Failure&) {
+      return nullptr;
+    }
+  }
+
+private:
+  double miss(double theT, const gp_Pnt2d& theUV) const
+  {
+    return myCurve.Value(theT).Transformed(myToSurface).Distance(mySurface.Value(theUV.X(), theUV.Y()));
+  }
+
+  bool addPiece(double theFirst, double theLast, const gp_Pnt2d& theStart, const gp_Pnt2d& theEnd, int theDepth)
+  {
+    const double aLength = theLast - theFirst;
+    double anError = 0.0;
+    for (const double aSample : THE_PIECE_SAMPLES) {
+      const gp_Pnt2d anUV(theStart.XY() * (1.0 - aSample) + theEnd.XY() * aSample);
+      anError = std::max(anError, miss(theFirst + aLength * aSample, anUV));
+    }
+    if (!(anError <= myTolerance) && theDepth < THE_MAX_SPAN_SPLITS
+        && aLength > THE_MIN_SPLIT_STEP * std::max(1.0, std::abs(theLast))) {
+      const double aMiddle = theFirst + 0.5 * aLength;
+      // From the given pcurve's point there: a few microns from its foot.
+      gp_Pnt2d aMiddleUV = myPCurve.Value(aMiddle);
+      if (!ProjectNear(mySurface, myCurve.Value(aMiddle).Transformed(myToSurface), aMiddleUV)) {
+        return false;
+      }
+      return addPiece(theFirst, aMiddle, theStart, aMiddleUV, theDepth + 1)
+             && addPiece(aMiddle, theLast, aMiddleUV, theEnd, theDepth + 1);
+    }
+    myDeviation = std::max(myDeviation, anError);
+    myNodes.push_back(theEnd);
+    myParams.push_back(theLast);
+    return true;
+  }
+
+  const Adaptor3d_Curve& myCurve;
+  gp_Trsf myToSurface;
+  const Geom2d_BSplineCurve& myPCurve;
+  const GeomAdaptor_Surface& mySurface;
+  double myTolerance;
+  double myDeviation = 0.0;
+  std::vector<gp_Pnt2d> myNodes;
+  std::vector<double> myParams;
+};
+
+//! A pcurve on theFace that meets the edge's 3D curve within theTolerance (FollowingPolyline); null
+//! where it cannot be built or still misses.
+opencascade::handle<Geom2d_BSplineCurve> FollowCurve3d(const TopoDS_Edge& theEdge,
+                                                       const Geom2d_BSplineCurve& thePCurve,
+                                                       const TopoDS_Face& theFace, double theTolerance)
+{
+  double aFirst = 0.0, aLast = 0.0;
+  TopLoc_Location aCurveLocation;
+  const opencascade::handle<Geom_Curve> aCurve3d = BRep_Tool::Curve(theEdge, aCurveLocation, aFirst, aLast);
+  TopLoc_Location aSurfaceLocation;
+  const opencascade::handle<Geom_Surface>& aSurface = BRep_Tool::Surface(theFace, aSurfaceLocation);
+  if (aCurve3d.IsNull() || aSurface.IsNull()) {
+    return nullptr;
+  }
+  const GeomAdaptor_Curve aCurve(aCurve3d);
+  const GeomAdaptor_Surface anOnSurface(aSurface);
+  // Curve points into the surface's own frame.
+  const gp_Trsf aToSurface = aSurfaceLocation.Transformation().Inverted() * aCurveLocation.Transformation();
+  FollowingPolyline aPolyline(aCurve, aToSurface, thePCurve, anOnSurface, theTolerance / THE_DEVIATION_MARGIN);
+  if (!aPolyline.Perform(SpanEnds(thePCurve, aFirst, aLast))
+      || !(aPolyline.Deviation() * THE_DEVIATION_MARGIN <= theTolerance)) {
+    return nullptr;
+  }
+  return aPolyline.Curve();
+}
+
 //! Both faces' pcurves put the edge's points at the same parameters, so the pcurve that a further face
 //! adds mostly meets the edge's 3D curve as it stands: the edge's tolerance is raised to the gap
-//! measured along it. A short pcurve that misses the 3D curve by more than an added pcurve's tolerance
-//! is refitted to the 3D curve's parameters instead, the gap that remains becoming the tolerance.
+//! measured along it. A pcurve that misses the 3D curve by more than an added pcurve's tolerance is
+//! replaced by one through its own points that follows the 3D curve between them; where that fails, a
+//! short one is refitted to the 3D curve's parameters, the gap that remains becoming the tolerance.
 void MakeSameParameter(const TopoDS_Edge& theEdge, const opencascade::handle<Geom2d_BSplineCurve>& thePCurve,
                        const TopoDS_Face& theFace)
 {
@@ -348,6 +523,18 @@ void MakeSameParameter(const TopoDS_Edge& theEdge, const opencascade::handle<Geo
       && (aDeviation <= THE_ADDED_PCURVE_TOLERANCE || thePCurve->NbPoles() > THE_MAX_REFIT_POLES)) {
     aBuilder.UpdateEdge(theEdge, std::max(THE_ADDED_PCURVE_TOLERANCE, aDeviation));
     return;
+  }
+  if (std::isfinite(aDeviation) && aDeviation >= 0.0 && thePCurve->Degree() == 1) {
+    // The file's points of both faces meet; what misses is the path between them. Only a polyline
+    // stays one: a smooth pcurve made a polyline may no longer bound its face as it did.
+    const opencascade::handle<Geom2d_BSplineCurve> aFollowing =
+      FollowCurve3d(theEdge, *thePCurve, theFace, THE_ADDED_PCURVE_TOLERANCE);
+    if (!aFollowing.IsNull()) {
+      TopLoc_Location aLocation;
+      const opencascade::handle<Geom_Surface>& aSurface = BRep_Tool::Surface(theFace, aLocation);
+      aBuilder.UpdateEdge(theEdge, aFollowing, aSurface, aLocation, THE_ADDED_PCURVE_TOLERANCE);
+      return;
+    }
   }
   aBuilder.SameParameter(theEdge, Standard_False);
   try {
