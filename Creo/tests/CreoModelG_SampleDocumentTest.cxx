@@ -13,7 +13,11 @@
 #include <telva/ModelData_Model.hxx>
 #include <telva/ModelData_Part.hxx>
 
+#include <telva/Algo_ShapeMeasure.hxx>
+
+#include <BRep_Builder.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopoDS_Compound.hxx>
 
 #include <gtest/gtest.h>
 
@@ -151,6 +155,92 @@ TEST_P(CreoModelG_SampleSet, EveryFileGivesADocumentThatFeeds)
   } else {
     EXPECT_EQ(aTree.Parts, aTree.PartsWithFaces);
   }
+}
+
+namespace {
+
+//! Validity of a part's B-rep, read with or without healing.
+struct PartState
+{
+  bool Valid = false;
+  std::size_t Solids = 0, Shells = 0;
+};
+
+PartState ReadPart(const boost::filesystem::path& thePath, bool theHeal)
+{
+  Creo_Reader aReader;
+  aReader.Parameters().SetShapeHealing(theHeal);
+  ModelData_Model aModel;
+  PartState aState;
+  if (!aReader.ReadFile(Base_UTF16String(thePath.string())) || !aReader.Transfer(aModel)) {
+    return aState;
+  }
+  TopoDS_Compound aCompound;
+  BRep_Builder aBuilder;
+  aBuilder.MakeCompound(aCompound);
+  for (const ModelData_SceneGraphElement& aRoot : aModel.Roots()) {
+    if (aRoot.TypeId() == ModelData_BaseObject::PartTypeId) {
+      for (const TopoDS_Shape& aShape : ModelData_Part::Cast(aRoot).BRepRepresentation().Get()) {
+        aBuilder.Add(aCompound, aShape);
+      }
+    }
+  }
+  const Algo_ShapeMeasure aMeasure = Algo_ShapeMeasure::Of(aCompound);
+  aState.Solids = aMeasure.Solids;
+  aState.Shells = aMeasure.Shells;
+  aState.Valid = aMeasure.Faces > 0 && Algo_ShapeMeasure::IsValid(aCompound);
+  return aState;
+}
+
+void ExpectValidParts(const std::string& theSet, bool theHeal)
+{
+  // Parts that are not yet valid, by file name; a row fails as soon as its part reads valid, so that no
+  // row outlives its fix.
+  static const std::set<std::string> THE_HEALED_GAPS = {
+    "smallnut.prt.1",          // one solid of three shells
+    "motor-controller.prt.3"}; // imported geometry: one solid of 17 shells
+  static const std::set<std::string> THE_RAW_GAPS = {
+    "smallnut.prt.1", "baseplate.prt.7", "deck.prt.5", "shoulder_length.prt.43", "motor-controller.prt.3"};
+  // Files whose faces are open quilts in the file itself: shells, no solid.
+  static const std::set<std::string> THE_OPEN_BODIES = {"90044a132_1_4_28_shcs.prt.4", "left_skid.prt",
+                                                        "right_skid.prt", "skid_strut.prt"};
+  std::size_t aParts = 0;
+  for (const boost::filesystem::path& aPath : CreoTest::SampleFiles()) {
+    const std::string aName = aPath.filename().string();
+    if (aPath.parent_path().filename().string() != theSet || aName.find(".prt") == std::string::npos) {
+      continue;
+    }
+    const PartState aState = ReadPart(aPath, theHeal);
+    if (aState.Solids + aState.Shells == 0) {
+      continue; // the Pro/ENGINEER 2001 layout gives no faces
+    }
+    ++aParts;
+    const bool aGap = (theHeal ? THE_HEALED_GAPS : THE_RAW_GAPS).count(aName) != 0;
+    EXPECT_EQ(!aGap, aState.Valid) << aName << (aGap ? ": reads valid now, its row can go" : ": not valid");
+    if (!aGap && THE_OPEN_BODIES.count(aName) == 0) {
+      EXPECT_EQ(1u, aState.Solids) << aName;
+      EXPECT_EQ(1u, aState.Shells) << aName;
+    }
+  }
+  std::printf("%-24s %s: %zu parts checked\n", theSet.c_str(), theHeal ? "healed" : "raw", aParts);
+}
+
+} // namespace
+
+TEST_P(CreoModelG_SampleSet, PartsAreValidClosedSolidsWithHealing)
+{
+  if (GetParam().empty()) {
+    GTEST_SKIP() << "the Creo sample files are absent";
+  }
+  ExpectValidParts(GetParam(), true);
+}
+
+TEST_P(CreoModelG_SampleSet, PartsAreValidClosedSolidsAsConverted)
+{
+  if (GetParam().empty()) {
+    GTEST_SKIP() << "the Creo sample files are absent";
+  }
+  ExpectValidParts(GetParam(), false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, CreoModelG_SampleSet, testing::ValuesIn(SampleSets()),

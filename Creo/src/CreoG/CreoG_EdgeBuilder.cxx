@@ -542,6 +542,14 @@ void MakeSameParameter(const TopoDS_Edge& theEdge, const opencascade::handle<Geo
   } catch (const Standard_Failure&) {
     // The edge keeps its curves, flagged as not same-parameter, for healing to take up.
   }
+  double aFirst = 0.0, aLast = 0.0;
+  if (!BRep_Tool::SameParameter(theEdge) && std::isfinite(aDeviation) && aDeviation >= 0.0
+      && BRep_Tool::CurveOnSurface(theEdge, theFace, aFirst, aLast) == thePCurve) {
+    // A declined refit leaves the pcurve as it was, and it meets the 3D curve within the gap measured.
+    aBuilder.SameParameter(theEdge, Standard_True);
+    aBuilder.UpdateEdge(theEdge, std::max(THE_ADDED_PCURVE_TOLERANCE, aDeviation));
+    return;
+  }
   // The refit may lower the tolerance; an added pcurve keeps at least its own.
   aBuilder.UpdateEdge(theEdge, THE_ADDED_PCURVE_TOLERANCE);
 }
