@@ -8,6 +8,7 @@
 #include <CreoSchema_Edge.hxx>
 #include <CreoSchema_Plane.hxx>
 #include <CreoSchema_Surface.hxx>
+#include <CreoSchema_Torus.hxx>
 
 #include <telva/Base_GDriverContext.hxx>
 
@@ -449,6 +450,60 @@ TEST(CreoG_FaceBuilder, SharedEdgeValidOnBothFaces)
   EXPECT_NEAR(Area(aCylinderFace), M_PI / 2.0, 0.01);
   EXPECT_TRUE(BRepCheck_Analyzer(aPlaneFace).IsValid());
   EXPECT_TRUE(BRepCheck_Analyzer(aCylinderFace).IsValid());
+}
+
+TEST(CreoG_FaceBuilder, LoopThroughAPoleClosesAlongIt)
+{
+  // An eighth of a sphere, stored as a torus without major radius (as blends meeting at a corner are):
+  // its loop runs up one meridian to the pole and down another. In space the loop closes at the pole; in
+  // the parameter plane it needs the pole's own edge, or the face cannot be oriented.
+  const FacePtr aFace(new CreoSchema_Surface());
+  aFace->orient = 1;
+  boost::intrusive_ptr<CreoSchema_Torus> aTorus(new CreoSchema_Torus());
+  aTorus->radius1 = 0.0;
+  aTorus->radius2 = 1.0;
+  aTorus->local_sys.resize(boost::extents[4][3]);
+  for (int anAxis = 0; anAxis < 3; ++anAxis) {
+    aTorus->local_sys[anAxis][anAxis] = 1.0;
+  }
+  aFace->srf_prim_ptr = aTorus;
+  auto aSegment = [&aFace](gp_Pnt2d theFrom, gp_Pnt2d theTo) {
+    const int aPoints = 17;
+    EdgePtr anEdge(new CreoSchema_Edge());
+    anEdge->crv_hdr_geom_ptr[0] = aFace.get();
+    anEdge->crv_pnt_dir = {1, 1};
+    anEdge->crv_pnt_arr.resize(boost::extents[aPoints][4]);
+    for (int aRow = 0; aRow < aPoints; ++aRow) {
+      const gp_XY aPoint = theFrom.XY() + (theTo.XY() - theFrom.XY()) * (double(aRow) / (aPoints - 1));
+      anEdge->crv_pnt_arr[aRow][0] = anEdge->crv_pnt_arr[aRow][2] = aPoint.X();
+      anEdge->crv_pnt_arr[aRow][1] = anEdge->crv_pnt_arr[aRow][3] = aPoint.Y();
+    }
+    KeptEdges().push_back(anEdge);
+    return anEdge;
+  };
+  // Clockwise in the parameters, as outer loops run: up at u = 0, down at u = pi/2, back along the equator.
+  const double aQuarter = M_PI / 2.0;
+  const EdgePtr anUp = aSegment(gp_Pnt2d(0.0, 0.0), gp_Pnt2d(0.0, aQuarter));
+  const EdgePtr aDown = aSegment(gp_Pnt2d(aQuarter, aQuarter), gp_Pnt2d(aQuarter, 0.0));
+  const EdgePtr anEquator = aSegment(gp_Pnt2d(aQuarter, 0.0), gp_Pnt2d(0.0, 0.0));
+  anUp->next_crv_hdr_ptr[0] = aDown.get();
+  aDown->next_crv_hdr_ptr[0] = anEquator.get();
+  anEquator->next_crv_hdr_ptr[0] = anUp.get();
+  boost::intrusive_ptr<CreoSchema_Contour> aContour(new CreoSchema_Contour());
+  aContour->frst_cntr_crv_hdr_ptr = anUp.get();
+  aContour->trv = 1;
+  aFace->contours.push_back(aContour);
+
+  Pass aPass;
+  const TopoDS_Shape aShape = aPass.Convert(aFace);
+  ASSERT_FALSE(aShape.IsNull());
+  std::size_t aDegenerated = 0;
+  for (const TopoDS_Edge& anEdge : EdgesOf(aShape)) {
+    aDegenerated += BRep_Tool::Degenerated(anEdge) ? 1 : 0;
+  }
+  EXPECT_EQ(aDegenerated, 1u);
+  EXPECT_TRUE(BRepCheck_Analyzer(aShape).IsValid());
+  EXPECT_NEAR(Area(aShape), M_PI / 2.0, 1.0e-4);
 }
 
 TEST(CreoG_FaceBuilder, MicroEdgeKeepsTwoVertices)

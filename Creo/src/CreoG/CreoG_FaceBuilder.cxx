@@ -10,6 +10,9 @@
 
 #include <BRepLib.hxx>
 #include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <ShapeAnalysis_Surface.hxx>
+#include <ShapeFix_Wire.hxx>
 #include <Standard_Failure.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
@@ -53,6 +56,26 @@ void CoverEdgeEnds(const TopoDS_Shape& theShape)
     BRepLib::UpdateTolerances(theShape, Standard_False);
   } catch (const Standard_Failure&) {
     // The tolerances stay as built.
+  }
+}
+
+//! How far a loop's corner may lie from a pole of its surface and still pass through it.
+const double THE_POLE_DISTANCE = 0.001;
+
+//! A loop through a pole of its surface (a sphere's or a sphere-like torus's pole, a cone's apex) meets
+//! itself there in space but not in the parameter plane: a degenerated edge along the pole closes it.
+TopoDS_Wire ClosedAtPoles(const TopoDS_Wire& theWire, const TopoDS_Face& theFace)
+{
+  const opencascade::handle<ShapeAnalysis_Surface> aSurface =
+    new ShapeAnalysis_Surface(BRep_Tool::Surface(theFace));
+  if (aSurface->NbSingularities(THE_POLE_DISTANCE) == 0) {
+    return theWire;
+  }
+  try {
+    ShapeFix_Wire aFix(theWire, theFace, THE_POLE_DISTANCE);
+    return aFix.FixDegenerated() ? aFix.Wire() : theWire;
+  } catch (const Standard_Failure&) {
+    return theWire;
   }
 }
 
@@ -120,6 +143,7 @@ CreoG_ContourWireList BuildFaceWires(const CreoSchema_Surface& theFace, const Cr
     if (aWire.IsNull()) {
       continue;
     }
+    aWire = ClosedAtPoles(aWire, theContext.Face);
     aWire.Reverse();
     aWires.push_back(CreoG_ContourWire{aWire, aContour->trv == 1});
   }
