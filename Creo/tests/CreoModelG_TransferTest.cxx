@@ -384,6 +384,7 @@ TEST(CreoModelG_Provider, LumpsOfOneBodyAreSolidsOfTheirOwn)
     {"two lumps", 12, {}, 2, 2, 6006.0},
     {"one lump and its void", 18, {7, 8, 9, 10, 11, 12}, 1, 2, 5999.0},
     {"two lumps, a void in the first", 18, {}, 2, 3, 6005.0},
+    {"a void inside no lump stays as it is", 18, {1, 2, 3, 4, 5, 6}, 2, 2, 5.0},
   };
   for (const bool aHeal : {false, true}) {
     for (const Case& aCase : aCases) {

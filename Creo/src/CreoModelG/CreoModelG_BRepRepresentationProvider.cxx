@@ -44,6 +44,8 @@ namespace internal {
 namespace {
 
 const char THE_SURFACE_FAILED[] = "Conversion of creo surface is failed.";
+//! Most (void, lump) pairs whose nesting is checked in one body: real bodies have a few voids.
+const double THE_MAX_NESTING_CHECKS = 100000.0;
 
 //! A face gives itself, a compound its faces; anything else nothing.
 CreoModelG_ShapeList FacesOfShape(const TopoDS_Shape& theShape)
@@ -186,11 +188,14 @@ TopoDS_Shape SolidsOfClosedShells(const TopoDS_Shape& theShape)
     aLump.Classifier->PerformInfinitePoint(Precision::Confusion());
     (aLump.Classifier->State() == TopAbs_IN ? aVoids : anOuters).push_back(std::move(aLump));
   }
+  // A void belongs to the smallest lump around it; one inside none stays a solid of its own, and so
+  // do all of them where a hostile file's lumps would take too many checks to sort.
+  const bool aNest = double(aVoids.size()) * double(anOuters.size()) <= THE_MAX_NESTING_CHECKS;
+  std::vector<Lump> anUnowned;
   for (Lump& aVoid : aVoids) {
-    // The void belongs to the smallest lump around it; one inside none stays a solid of its own.
     Lump* anOwner = nullptr;
     const TopExp_Explorer aVertex(aVoid.Shells.front(), TopAbs_VERTEX);
-    if (aVertex.More()) {
+    if (aNest && aVertex.More()) {
       const gp_Pnt aPoint = BRep_Tool::Pnt(TopoDS::Vertex(aVertex.Current()));
       for (Lump& anOuter : anOuters) {
         if (anOuter.Box.IsOut(aPoint) || (anOwner && anOwner->Box.SquareExtent() <= anOuter.Box.SquareExtent())) {
@@ -205,8 +210,11 @@ TopoDS_Shape SolidsOfClosedShells(const TopoDS_Shape& theShape)
     if (anOwner) {
       anOwner->Shells.push_back(aVoid.Shells.front());
     } else {
-      anOuters.push_back(std::move(aVoid));
+      anUnowned.push_back(std::move(aVoid));
     }
+  }
+  for (Lump& aVoid : anUnowned) {
+    anOuters.push_back(std::move(aVoid));
   }
   if (anOuters.size() == 1) {
     return MakeSolid(anOuters.front().Shells);
