@@ -25,6 +25,8 @@
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_HShape.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <TopoDS_Wire.hxx>
@@ -34,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <vector>
 
 using namespace telva;
@@ -698,4 +701,183 @@ TEST(CreoG_FaceBuilder, AddedPCurveKeepsItsPointsAndFollowsTheEdge)
     aMiss = std::max(aMiss, aCurve->Value(aT).Distance(gp_Pnt(anUV.X(), anUV.Y(), 0.0)));
   }
   EXPECT_LE(aMiss, aTolerance);
+}
+
+namespace {
+
+//! A closed polyhedron of plane faces as Creo stores one: every edge names its two faces, runs forward
+//! on the first and backward on the second, and each face's loop links its edges.
+struct Polyhedron
+{
+  std::vector<gp_Pnt> Corners;
+  std::vector<FacePtr> Faces;
+  std::vector<EdgePtr> Edges;
+  std::vector<std::vector<int>> Loops;
+  //! Per face, a corner whose (u, v) on that face is moved, and by how much along x.
+  std::map<std::pair<std::size_t, int>, double> Shifts;
+
+  //! theLoop runs around the face as seen from outside, in either sense; theNormal points out.
+  void AddFace(std::vector<int> theLoop, const gp_Dir& theNormal)
+  {
+    const gp_Pnt& anOrigin = Corners[std::size_t(theLoop[0])];
+    const gp_Dir anX(gp_Vec(anOrigin, Corners[std::size_t(theLoop[1])]));
+    const gp_Dir anY = theNormal.Crossed(anX);
+    FacePtr aFace = MakePlaneFace(1);
+    auto& aSys = dynamic_cast<CreoSchema_Plane&>(*aFace->srf_prim_ptr).local_sys;
+    const gp_XYZ aColumns[3] = {anX.XYZ(), anY.XYZ(), theNormal.XYZ()};
+    for (int aColumn = 0; aColumn < 3; ++aColumn) {
+      for (int aRow = 0; aRow < 3; ++aRow) {
+        aSys[aRow][aColumn] = aColumns[aColumn].Coord(aRow + 1);
+      }
+      aSys[3][aColumn] = anOrigin.Coord(aColumn + 1);
+    }
+    // Outer loops run clockwise in the face's parameters.
+    double anArea = 0.0;
+    for (std::size_t anIndex = 0; anIndex < theLoop.size(); ++anIndex) {
+      const gp_Pnt2d aFrom = UV(*aFace, theLoop[anIndex]);
+      const gp_Pnt2d aTo = UV(*aFace, theLoop[(anIndex + 1) % theLoop.size()]);
+      anArea += aFrom.X() * aTo.Y() - aTo.X() * aFrom.Y();
+    }
+    if (anArea > 0.0) {
+      std::reverse(theLoop.begin(), theLoop.end());
+    }
+    Faces.push_back(aFace);
+    Loops.push_back(theLoop);
+  }
+
+  gp_Pnt2d UV(const CreoSchema_Surface& theFace, int theCorner) const
+  {
+    const auto& aSys = dynamic_cast<const CreoSchema_Plane&>(*theFace.srf_prim_ptr).local_sys;
+    const gp_Vec aFromOrigin(gp_Pnt(aSys[3][0], aSys[3][1], aSys[3][2]), Corners[std::size_t(theCorner)]);
+    return gp_Pnt2d(aFromOrigin.Dot(gp_Vec(aSys[0][0], aSys[1][0], aSys[2][0])),
+                    aFromOrigin.Dot(gp_Vec(aSys[0][1], aSys[1][1], aSys[2][1])));
+  }
+
+  //! The edges and contours, once every face is added.
+  void Link()
+  {
+    std::map<std::pair<int, int>, EdgePtr> aByCorners;
+    std::vector<std::vector<EdgePtr>> aLoopEdges(Faces.size());
+    for (std::size_t aFace = 0; aFace < Faces.size(); ++aFace) {
+      const std::vector<int>& aLoop = Loops[aFace];
+      for (std::size_t anIndex = 0; anIndex < aLoop.size(); ++anIndex) {
+        const int aFrom = aLoop[anIndex], aTo = aLoop[(anIndex + 1) % aLoop.size()];
+        const auto aKnown = aByCorners.find({aTo, aFrom});
+        EdgePtr anEdge;
+        if (aKnown == aByCorners.end()) {
+          anEdge = new CreoSchema_Edge();
+          anEdge->crv_hdr_geom_ptr[0] = Faces[aFace].get();
+          anEdge->crv_pnt_dir = {1, -1};
+          anEdge->crv_pnt_arr.resize(boost::extents[2][4]);
+          SetPoints(*anEdge, 0, aFace, aFrom, aTo);
+          aByCorners[{aFrom, aTo}] = anEdge;
+          Edges.push_back(anEdge);
+        } else {
+          anEdge = aKnown->second;
+          anEdge->crv_hdr_geom_ptr[1] = Faces[aFace].get();
+          SetPoints(*anEdge, 2, aFace, aTo, aFrom);
+        }
+        aLoopEdges[aFace].push_back(anEdge);
+      }
+    }
+    for (std::size_t aFace = 0; aFace < Faces.size(); ++aFace) {
+      const std::vector<EdgePtr>& anEdges = aLoopEdges[aFace];
+      for (std::size_t anIndex = 0; anIndex < anEdges.size(); ++anIndex) {
+        const int aSide = anEdges[anIndex]->crv_hdr_geom_ptr[0] == Faces[aFace].get() ? 0 : 1;
+        anEdges[anIndex]->next_crv_hdr_ptr[aSide] = anEdges[(anIndex + 1) % anEdges.size()].get();
+      }
+      boost::intrusive_ptr<CreoSchema_Contour> aContour(new CreoSchema_Contour());
+      aContour->frst_cntr_crv_hdr_ptr = anEdges.front().get();
+      aContour->trv = 1;
+      Faces[aFace]->contours.push_back(aContour);
+    }
+  }
+
+  void SetPoints(CreoSchema_Edge& theEdge, int theColumn, std::size_t theFace, int theFirst, int theSecond) const
+  {
+    const int aCorners[2] = {theFirst, theSecond};
+    for (int aRow = 0; aRow < 2; ++aRow) {
+      gp_Pnt2d anUV = UV(*Faces[theFace], aCorners[aRow]);
+      const auto aShift = Shifts.find({theFace, aCorners[aRow]});
+      if (aShift != Shifts.end()) {
+        anUV.SetX(anUV.X() + aShift->second);
+      }
+      theEdge.crv_pnt_arr[aRow][theColumn] = anUV.X();
+      theEdge.crv_pnt_arr[aRow][theColumn + 1] = anUV.Y();
+    }
+  }
+};
+
+} // namespace
+
+TEST(CreoG_FaceBuilder, CornersFollowTheLoops)
+{
+  // A 2 x 1 x 1 box whose top is cut into two faces and a sliver between them, as where a hexagon's
+  // corners are trimmed by a cylinder: the sliver's corners lie closer than the distance within which
+  // the corners of a pass are shared. Faces on both sides of the sliver come first, so the second finds
+  // the first's corners in reach. Where the faces' loops give no sliver, a corner that one face stores
+  // off is still shared, also beyond that distance (a plane's loop and a thread's face were seen to
+  // differ by 0.022 mm).
+  struct Case
+  {
+    const char* What;
+    double Sliver;
+    //! The x offset of one top corner in the (u, v) of one face beside it.
+    double Shift;
+    int Vertices;
+  };
+  const Case aCases[] = {
+    {"sliver of 0.005", 0.005, 0.0, 12},
+    {"sliver of 0.008", 0.008, 0.0, 12},
+    {"no sliver, a corner 0.004 off", 0.0, 0.004, 10},
+    {"no sliver, a corner 0.03 off", 0.0, 0.03, 10},
+  };
+  for (const Case& aCase : aCases) {
+    SCOPED_TRACE(aCase.What);
+    Polyhedron aBody;
+    const double aSplit = 1.0 + aCase.Sliver;
+    aBody.Corners = {gp_Pnt(0, 0, 0), gp_Pnt(2, 0, 0), gp_Pnt(2, 1, 0), gp_Pnt(0, 1, 0),
+                     gp_Pnt(0, 0, 1), gp_Pnt(2, 0, 1), gp_Pnt(2, 1, 1), gp_Pnt(0, 1, 1),
+                     gp_Pnt(1, 0, 1), gp_Pnt(aSplit, 0, 1), gp_Pnt(aSplit, 1, 1), gp_Pnt(1, 1, 1)};
+    const bool aSliver = aCase.Sliver > 0.0;
+    // The two top faces beside the sliver first.
+    aBody.AddFace({4, 8, 11, 7}, gp::DZ());
+    aBody.AddFace(aSliver ? std::vector<int>{9, 5, 6, 10} : std::vector<int>{8, 5, 6, 11}, gp::DZ());
+    if (aSliver) {
+      aBody.AddFace({8, 9, 10, 11}, gp::DZ());
+    }
+    aBody.AddFace({0, 1, 2, 3}, -gp::DZ());
+    aBody.AddFace(aSliver ? std::vector<int>{0, 1, 5, 9, 8, 4} : std::vector<int>{0, 1, 5, 8, 4}, -gp::DY());
+    aBody.AddFace(aSliver ? std::vector<int>{3, 2, 6, 10, 11, 7} : std::vector<int>{3, 2, 6, 11, 7}, gp::DY());
+    aBody.AddFace({0, 3, 7, 4}, -gp::DX());
+    aBody.AddFace({1, 2, 6, 5}, gp::DX());
+    if (aCase.Shift != 0.0) {
+      aBody.Shifts[{1, 8}] = aCase.Shift;
+    }
+    aBody.Link();
+    KeptEdges().insert(KeptEdges().end(), aBody.Edges.begin(), aBody.Edges.end());
+
+    Pass aPass;
+    TopoDS_Shell aShell;
+    BRep_Builder().MakeShell(aShell);
+    for (const FacePtr& aFace : aBody.Faces) {
+      const TopoDS_Shape aShape = aPass.Convert(aFace);
+      ASSERT_EQ(aShape.ShapeType(), TopAbs_FACE);
+      BRep_Builder().Add(aShell, aShape);
+    }
+    TopTools_IndexedMapOfShape aVertices;
+    TopExp::MapShapes(aShell, TopAbs_VERTEX, aVertices);
+    EXPECT_EQ(aVertices.Extent(), aCase.Vertices);
+    for (const TopoDS_Edge& anEdge : EdgesOf(aShell)) {
+      EXPECT_FALSE(TopExp::FirstVertex(anEdge).IsSame(TopExp::LastVertex(anEdge)));
+    }
+    EXPECT_TRUE(BRepCheck_Analyzer(aShell).IsValid());
+    TopoDS_Solid aSolid;
+    BRep_Builder().MakeSolid(aSolid);
+    BRep_Builder().Add(aSolid, aShell);
+    GProp_GProps aProps;
+    BRepGProp::VolumeProperties(aSolid, aProps);
+    // A corner stored off moves the face it bounds by at most that much.
+    EXPECT_NEAR(aProps.Mass(), 2.0, 1e-9 + aCase.Shift);
+  }
 }

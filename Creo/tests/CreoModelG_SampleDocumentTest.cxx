@@ -197,13 +197,14 @@ void ExpectValidParts(const std::string& theSet, bool theHeal)
   // Parts that are not yet valid, by file name; a row fails as soon as its part reads valid, so that no
   // row outlives its fix.
   static const std::set<std::string> THE_HEALED_GAPS = {
-    "smallnut.prt.1",          // one solid of three shells
-    "motor-controller.prt.3"}; // imported geometry: one solid of 17 shells
-  static const std::set<std::string> THE_RAW_GAPS = {
-    "smallnut.prt.1", "baseplate.prt.7", "deck.prt.5", "shoulder_length.prt.43", "motor-controller.prt.3"};
+    "motor-controller.prt.3"}; // imported geometry: faces that meet 0.04 mm apart, shells turned inwards
+  static const std::set<std::string> THE_RAW_GAPS = {"deck.prt.5", "motor-controller.prt.3"};
   // Files whose faces are open quilts in the file itself: shells, no solid.
   static const std::set<std::string> THE_OPEN_BODIES = {"90044a132_1_4_28_shcs.prt.4", "left_skid.prt",
                                                         "right_skid.prt", "skid_strut.prt"};
+  // Files that hold several closed bodies: the nut's two 4-face chips at its top corners close on
+  // themselves in the file's own loops.
+  static const std::map<std::string, std::size_t> THE_BODIES = {{"smallnut.prt.1", 3}};
   std::size_t aParts = 0;
   for (const boost::filesystem::path& aPath : CreoTest::SampleFiles()) {
     const std::string aName = aPath.filename().string();
@@ -218,8 +219,10 @@ void ExpectValidParts(const std::string& theSet, bool theHeal)
     const bool aGap = (theHeal ? THE_HEALED_GAPS : THE_RAW_GAPS).count(aName) != 0;
     EXPECT_EQ(!aGap, aState.Valid) << aName << (aGap ? ": reads valid now, its row can go" : ": not valid");
     if (!aGap && THE_OPEN_BODIES.count(aName) == 0) {
-      EXPECT_EQ(1u, aState.Solids) << aName;
-      EXPECT_EQ(1u, aState.Shells) << aName;
+      const auto aBodies = THE_BODIES.find(aName);
+      const std::size_t aSolids = aBodies == THE_BODIES.end() ? 1 : aBodies->second;
+      EXPECT_EQ(aSolids, aState.Solids) << aName;
+      EXPECT_EQ(aSolids, aState.Shells) << aName;
     }
   }
   std::printf("%-24s %s: %zu parts checked\n", theSet.c_str(), theHeal ? "healed" : "raw", aParts);

@@ -159,8 +159,9 @@ inline std::shared_ptr<CreoModelG_StructuredPartModel> ChainPart(const char* the
   return aPart;
 }
 
-//! Hands out the faces of a 10 x 20 x 30 box, surface id N getting face N, and ids 7 to 12 those of a
-//! second box beside it; surfaces named in Failing
+//! Hands out the faces of a 10 x 20 x 30 box, surface id N getting face N, ids 7 to 12 those of a
+//! second box beside it and ids 13 to 18 those of a unit cube inside the first, turned inwards (a
+//! void); surfaces named in Failing
 //! throw as a degenerate conversion does, those in Empty give nothing. Counts the passes started.
 class BoxGenerator : public CreoModelG_FaceGenerator
 {
@@ -169,7 +170,8 @@ public:
   {
     std::vector<TopoDS_Shape> aFaces;
     for (const TopoDS_Shape& aBox : {BRepPrimAPI_MakeBox(10.0, 20.0, 30.0).Shape(),
-                                     BRepPrimAPI_MakeBox(gp_Pnt(50.0, 0.0, 0.0), 1.0, 2.0, 3.0).Shape()}) {
+                                     BRepPrimAPI_MakeBox(gp_Pnt(50.0, 0.0, 0.0), 1.0, 2.0, 3.0).Shape(),
+                                     BRepPrimAPI_MakeBox(gp_Pnt(2.0, 2.0, 2.0), 1.0, 1.0, 1.0).Shape().Reversed()}) {
       for (TopExp_Explorer anExp(aBox, TopAbs_FACE); anExp.More(); anExp.Next()) {
         aFaces.push_back(anExp.Current());
       }

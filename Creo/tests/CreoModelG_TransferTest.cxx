@@ -14,6 +14,9 @@
 #include <telva/ModelData_ModelImpl.hxx>
 #include <telva/ModelData_Part.hxx>
 
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp.hxx>
+#include <GProp_GProps.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
@@ -364,6 +367,48 @@ TEST(CreoModelG_Provider, OneSolidPerBodyWhenTheListsNameNoFirstFace)
   TopTools_IndexedMapOfShape aFirstFaces;
   TopExp::MapShapes(aSolids.Current(), TopAbs_FACE, aFirstFaces);
   EXPECT_TRUE(aFirstFaces.Contains(aResult->Subshapes.at(1).front()));
+}
+
+TEST(CreoModelG_Provider, LumpsOfOneBodyAreSolidsOfTheirOwn)
+{
+  // A body whose faces make separate closed shells gives one solid per lump, a shell turned inwards
+  // inside a lump being its void: one solid of several outer shells is not a valid solid.
+  struct Case
+  {
+    const char* What;
+    int Faces;
+    std::set<int> Empty;
+    std::size_t Solids, Shells;
+    double Volume;
+  } aCases[] = {
+    {"two lumps", 12, {}, 2, 2, 6006.0},
+    {"one lump and its void", 18, {7, 8, 9, 10, 11, 12}, 1, 2, 5999.0},
+    {"two lumps, a void in the first", 18, {}, 2, 3, 6005.0},
+    {"a void inside no lump stays as it is", 18, {1, 2, 3, 4, 5, 6}, 2, 2, 5.0},
+  };
+  for (const bool aHeal : {false, true}) {
+    for (const Case& aCase : aCases) {
+      SCOPED_TRACE(std::string(aCase.What) + (aHeal ? ", healed" : ""));
+      const auto aPart = ChainPart("lumps.prt", aCase.Faces);
+      const auto aGenerator = std::make_shared<BoxGenerator>(*aPart);
+      aGenerator->Empty = aCase.Empty;
+      Creo_ReaderParameters aParameters;
+      aParameters.SetShapeHealing(aHeal);
+      const auto aResult = std::make_shared<CreoModelG_SharedResultOfBRepProvider>();
+      ModelData_BRepRepresentation aRepresentation(std::make_shared<CreoModelG_BRepRepresentationProvider>(
+        aPart, nullptr, aParameters.Impl(), aResult, false, CreoModelG_FaceAppearanceList(), aGenerator));
+      EXPECT_EQ(aCase.Solids, CountOf(aRepresentation, TopAbs_SOLID));
+      EXPECT_EQ(aCase.Shells, CountOf(aRepresentation, TopAbs_SHELL));
+      double aVolume = 0.0;
+      for (const TopoDS_Shape& aShape : aRepresentation.Get()) {
+        EXPECT_TRUE(BRepCheck_Analyzer(aShape).IsValid());
+        GProp_GProps aProps;
+        BRepGProp::VolumeProperties(aShape, aProps);
+        aVolume += aProps.Mass();
+      }
+      EXPECT_NEAR(aCase.Volume, aVolume, 1e-6);
+    }
+  }
 }
 
 TEST(CreoModelG_Provider, OccurrenceFaceColorsComeBeforeThePartsOwn)

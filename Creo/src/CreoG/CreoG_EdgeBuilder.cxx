@@ -29,6 +29,7 @@
 #include <TopoDS.hxx>
 
 #include <climits>
+#include <functional>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -43,6 +44,8 @@ const double THE_NEW_TOLERANCE = 1e-7;
 const double THE_ADDED_PCURVE_TOLERANCE = 0.001;
 //! Farthest apart (mm) that the end of an edge and the start of the next are taken for one corner.
 const double THE_CORNER_DISTANCE = 0.01;
+//! Farthest apart (mm) that the points of one corner, as the faces' loops name it, are taken for it.
+const double THE_CORNER_REACH = 0.1;
 
 //! Most points an edge may hold for one face: far beyond real edges (a thousand points), it bounds
 //! what a hostile file can make a face's conversion evaluate.
@@ -201,6 +204,65 @@ std::vector<double> SpanEnds(const Geom2d_BSplineCurve& thePCurve, double theFir
   }
   anEnds.push_back(theLast);
   return anEnds;
+}
+
+//! Most edges that one turn around a corner visits: real corners join a handful, and a loop structure
+//! that does not come back within this many steps is not taken as naming the corner.
+const int THE_MAX_CORNER_EDGES = 64;
+
+//! The end (0 first point, 1 last) at which theEdge stops as it runs on the face of theSide.
+int RunEnd(const CreoSchema_Edge& theEdge, int theSide)
+{
+  const std::size_t aSide = std::size_t(theSide);
+  return aSide < theEdge.crv_pnt_dir.size() && theEdge.crv_pnt_dir[aSide] == -1 ? 0 : 1;
+}
+
+//! The corner at theEnd of theEdge, found by turning around it: from an edge's end on one face to the
+//! next edge of that face's loop, which starts there and, run on its other face, ends there. The key is
+//! the least edge end met on the way. A turn that breaks off, meets an edge bounding one face twice,
+//! or does not come back gives the null key.
+CreoG_GeneratorContext::CornerKey TopologicalCorner(const CreoSchema_Edge& theEdge, int theEnd)
+{
+  CreoG_GeneratorContext::CornerKey aKey;
+  int aFirstSide = -1;
+  for (int aSide = 0; aSide < 2 && aFirstSide < 0; ++aSide) {
+    if (theEdge.crv_hdr_geom_ptr[aSide] && RunEnd(theEdge, aSide) == theEnd) {
+      aFirstSide = aSide;
+    }
+  }
+  if (aFirstSide < 0) {
+    return aKey;
+  }
+  CreoG_GeneratorContext::CornerKey aLeast{&theEdge, theEnd};
+  const CreoSchema_Edge* anEdge = &theEdge;
+  int aSide = aFirstSide;
+  for (int aStep = 0; aStep < THE_MAX_CORNER_EDGES; ++aStep) {
+    const CreoSchema_Surface* const aFace = anEdge->crv_hdr_geom_ptr[aSide];
+    const CreoSchema_Edge* const aNext = anEdge->next_crv_hdr_ptr[aSide];
+    if (!aNext) {
+      return aKey;
+    }
+    const bool anOn0 = aNext->crv_hdr_geom_ptr[0] == aFace;
+    const bool anOn1 = aNext->crv_hdr_geom_ptr[1] == aFace;
+    if (anOn0 == anOn1) {
+      return aKey;
+    }
+    const int aNextSide = anOn0 ? 0 : 1;
+    const int anOtherSide = 1 - aNextSide;
+    const int aStart = 1 - RunEnd(*aNext, aNextSide);
+    if (!aNext->crv_hdr_geom_ptr[anOtherSide] || RunEnd(*aNext, anOtherSide) != aStart) {
+      return aKey;
+    }
+    anEdge = aNext;
+    aSide = anOtherSide;
+    if (anEdge == &theEdge && aSide == aFirstSide) {
+      return aLeast;
+    }
+    if (std::less<const CreoSchema_Edge*>()(anEdge, aLeast.Edge) || (anEdge == aLeast.Edge && aStart < aLeast.End)) {
+      aLeast = CreoG_GeneratorContext::CornerKey{anEdge, aStart};
+    }
+  }
+  return aKey;
 }
 
 //! 0 or 1: the slot of the edge that names the face; 2 when neither does.
@@ -632,13 +694,30 @@ TopoDS_Vertex MakeVertexOnSurface(const opencascade::handle<Geom_Surface>& theSu
 //==============================================================================
 TopoDS_Vertex MakeCornerVertex(const CreoG_FaceBuildContext& theContext,
                                const opencascade::handle<Geom_Surface>& theSurface, const gp_Pnt2d& theUV,
-                               const TopoDS_Vertex& theOtherEnd, const TopoDS_Vertex& theNextEnd)
+                               const CreoSchema_Edge& theEdge, int theEnd, const TopoDS_Vertex& theOtherEnd,
+                               const TopoDS_Vertex& theNextEnd)
 {
   TopoDS_Vertex aVertex = MakeVertexOnSurface(theSurface, theUV);
   if (!theContext.VertexPool) {
     return aVertex;
   }
+  const CreoG_GeneratorContext::CornerKey aCorner = TopologicalCorner(theEdge, theEnd);
   const gp_Pnt aPoint = BRep_Tool::Pnt(aVertex);
+  if (aCorner.Edge && theContext.CornerVertices) {
+    // The corner the loops name: its vertex, where the faces' points of it lie apart by more than
+    // the corner distance but less than a corner's reach.
+    const auto aKnown = theContext.CornerVertices->find(aCorner);
+    if (aKnown != theContext.CornerVertices->end() && !aKnown->second.IsSame(theOtherEnd)
+        && !aKnown->second.IsSame(theNextEnd)) {
+      const double aDistance = BRep_Tool::Pnt(aKnown->second).Distance(aPoint);
+      if (aDistance <= THE_CORNER_REACH) {
+        if (aDistance > BRep_Tool::Tolerance(aKnown->second)) {
+          BRep_Builder().UpdateVertex(aKnown->second, aDistance);
+        }
+        return TopoDS::Vertex(aKnown->second.Oriented(TopAbs_FORWARD));
+      }
+    }
+  }
   CreoG_GeneratorContext::CellKey aCell;
   std::int64_t* const aCoords[3] = {&aCell.X, &aCell.Y, &aCell.Z};
   for (int anAxis = 0; anAxis < 3; ++anAxis) {
@@ -660,7 +739,13 @@ TopoDS_Vertex MakeCornerVertex(const CreoG_FaceBuildContext& theContext,
         if (aFound == theContext.VertexPool->end()) {
           continue;
         }
-        for (const TopoDS_Vertex& anOther : aFound->second) {
+        for (const CreoG_GeneratorContext::PooledVertex& aPooled : aFound->second) {
+          // Corners that the loops name as two stay two, however close: slivers are narrower than
+          // the corner distance.
+          if (aCorner.Edge && aPooled.Corner.Edge && !(aCorner == aPooled.Corner)) {
+            continue;
+          }
+          const TopoDS_Vertex& anOther = aPooled.Vertex;
           const double aDistance = BRep_Tool::Pnt(anOther).Distance(aPoint);
           if (aDistance <= aNearestDistance && !anOther.IsSame(theOtherEnd) && !anOther.IsSame(theNextEnd)) {
             aNearest = &anOther;
@@ -674,9 +759,15 @@ TopoDS_Vertex MakeCornerVertex(const CreoG_FaceBuildContext& theContext,
     if (aNearestDistance > BRep_Tool::Tolerance(*aNearest)) {
       BRep_Builder().UpdateVertex(*aNearest, aNearestDistance);
     }
+    if (aCorner.Edge && theContext.CornerVertices) {
+      theContext.CornerVertices->emplace(aCorner, *aNearest);
+    }
     return TopoDS::Vertex(aNearest->Oriented(TopAbs_FORWARD));
   }
-  (*theContext.VertexPool)[aCell].push_back(aVertex);
+  (*theContext.VertexPool)[aCell].push_back(CreoG_GeneratorContext::PooledVertex{aVertex, aCorner});
+  if (aCorner.Edge && theContext.CornerVertices) {
+    theContext.CornerVertices->emplace(aCorner, aVertex);
+  }
   return aVertex;
 }
 
@@ -732,7 +823,8 @@ void ConnectEdgeVertices(const TopoDS_Edge& thePrevious, const CreoSchema_Edge& 
         aNextEnd = aNextReversed ? TopExp::FirstVertex(aNextRecord.Edge) : TopExp::LastVertex(aNextRecord.Edge);
       }
     }
-    TopoDS_Vertex aVertex = MakeCornerVertex(theContext, aSurface, anUV, aStart, aNextEnd);
+    TopoDS_Vertex aVertex = MakeCornerVertex(theContext, aSurface, anUV, theEdge,
+                                             theNew.Orientation() == TopAbs_FORWARD ? 1 : 0, aStart, aNextEnd);
     // The next edge of the wire may have been built, with its vertices, by an earlier face: end where
     // it starts rather than at a second vertex of the same corner.
     const TopoDS_Vertex aNextStart = theNext ? StartVertexOnFace(*theNext, theContext) : TopoDS_Vertex();
@@ -763,11 +855,11 @@ void CompleteEdgeVertices(const CreoSchema_Edge& theEdge, const CreoG_FaceBuildC
   TopoDS_Edge anEdge = aRecord.Edge;
   const opencascade::handle<Geom_Surface>& aSurface = BRep_Tool::Surface(aRecord.Face);
   if (!HasStartVertex(anEdge)) {
-    aBuilder.Add(anEdge, MakeCornerVertex(theContext, aSurface, aRecord.PCurve->StartPoint()));
+    aBuilder.Add(anEdge, MakeCornerVertex(theContext, aSurface, aRecord.PCurve->StartPoint(), theEdge, 0));
   }
   if (!HasEndVertex(anEdge)) {
     TopoDS_Vertex aVertex =
-      MakeCornerVertex(theContext, aSurface, aRecord.PCurve->EndPoint(), TopExp::FirstVertex(anEdge));
+      MakeCornerVertex(theContext, aSurface, aRecord.PCurve->EndPoint(), theEdge, 1, TopExp::FirstVertex(anEdge));
     aVertex.Orientation(TopAbs_REVERSED);
     aBuilder.Add(anEdge, aVertex);
   }
@@ -787,7 +879,7 @@ void CloseSingleEdge(const CreoSchema_Edge& theEdge, const CreoG_FaceBuildContex
     aVertex = TopExp::LastVertex(anEdge);
   }
   if (aVertex.IsNull()) {
-    aVertex = MakeCornerVertex(theContext, BRep_Tool::Surface(aRecord.Face), aRecord.PCurve->StartPoint());
+    aVertex = MakeCornerVertex(theContext, BRep_Tool::Surface(aRecord.Face), aRecord.PCurve->StartPoint(), theEdge, 0);
   }
   if (!HasStartVertex(anEdge)) {
     aBuilder.Add(anEdge, aVertex.Oriented(TopAbs_FORWARD));

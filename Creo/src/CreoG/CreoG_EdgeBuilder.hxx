@@ -27,6 +27,8 @@ struct CreoG_FaceBuildContext
   CreoG_GeneratorContext::EdgeMapType& EdgeMap;
   //! The vertices of the pass; null: every vertex is a new one.
   CreoG_GeneratorContext::VertexPoolType* VertexPool = nullptr;
+  //! The vertices of the pass by the corner they were made for; null with a null pool.
+  CreoG_GeneratorContext::CornerMapType* CornerVertices = nullptr;
 };
 
 //! The edge of theEdge on the face being built, oriented for that face. The first face of a pass
@@ -61,12 +63,16 @@ bool HasEndVertex(const TopoDS_Edge& theEdge);
 
 TopoDS_Vertex MakeVertexOnSurface(const opencascade::handle<Geom_Surface>& theSurface, const gp_Pnt2d& theUV);
 
-//! The vertex of the pass at the point of theSurface at theUV: the nearest one made before within the
-//! corner distance (its tolerance raised to reach the point), else a new one entered in theContext's
-//! pool. theOtherEnd and theNextEnd (the vertices at the far ends of the edge and of the next edge, if
-//! any) are never taken: an edge shorter than the corner distance keeps two vertices.
+//! The vertex of the pass at the point of theSurface at theUV, the corner at theEnd (0 first point,
+//! 1 last) of theEdge: the nearest one made before within the corner distance (its tolerance raised to
+//! reach the point), else a new one entered in theContext's pool. theOtherEnd and theNextEnd (the
+//! vertices at the far ends of the edge and of the next edge, if any) are never taken: an edge shorter
+//! than the corner distance keeps two vertices. Nor is a vertex made for another corner where the
+//! faces' loops tell the two corners apart, while the vertex of the same corner is taken up to ten
+//! times the corner distance away.
 TopoDS_Vertex MakeCornerVertex(const CreoG_FaceBuildContext& theContext,
                                const opencascade::handle<Geom_Surface>& theSurface, const gp_Pnt2d& theUV,
+                               const CreoSchema_Edge& theEdge, int theEnd,
                                const TopoDS_Vertex& theOtherEnd = TopoDS_Vertex(),
                                const TopoDS_Vertex& theNextEnd = TopoDS_Vertex());
 

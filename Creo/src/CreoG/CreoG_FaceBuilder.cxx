@@ -177,7 +177,8 @@ void SurfaceDriver(const boost::intrusive_ptr<CreoSchema_Surface>& theEntity,
 
   TopoDS_Face aFace = MakeEmptyFace(aSurface->Surface());
   const bool aReversed = theEntity->orient == -1;
-  const CreoG_FaceBuildContext aBuild{aSurface, theEntity.get(), aFace, aContext->EdgeMap, &aContext->VertexPool};
+  const CreoG_FaceBuildContext aBuild{aSurface, theEntity.get(), aFace, aContext->EdgeMap, &aContext->VertexPool,
+                                          &aContext->CornerVertices};
   const CreoG_ContourWireList aWires = BuildFaceWires(*theEntity, aBuild, aContext->EdgeCount);
 
   BRep_Builder aBuilder;

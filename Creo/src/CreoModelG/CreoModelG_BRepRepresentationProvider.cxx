@@ -12,8 +12,13 @@
 #include <telva/ModelData_ModelImpl.hxx>
 
 #include <BRepBuilderAPI_Copy.hxx>
+#include <BRepClass3d_SolidClassifier.hxx>
+#include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeSolid.hxx>
 #include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
+#include <Precision.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
@@ -24,11 +29,14 @@
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
 
 #include <algorithm>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <unordered_set>
+#include <vector>
 
 namespace telva {
 namespace internal {
@@ -36,6 +44,8 @@ namespace internal {
 namespace {
 
 const char THE_SURFACE_FAILED[] = "Conversion of creo surface is failed.";
+//! Most (void, lump) pairs whose nesting is checked in one body: real bodies have a few voids.
+const double THE_MAX_NESTING_CHECKS = 100000.0;
 
 //! A face gives itself, a compound its faces; anything else nothing.
 CreoModelG_ShapeList FacesOfShape(const TopoDS_Shape& theShape)
@@ -129,6 +139,95 @@ TopoDS_Shape ConnectedShells(const TopoDS_Shell& theShell)
   aBuilder.MakeCompound(aCompound);
   for (const int aGroup : anOrder) {
     aBuilder.Add(aCompound, aShells[std::size_t(aGroup)]);
+  }
+  return aCompound;
+}
+
+//! The solid of theShells; null when it cannot be made.
+TopoDS_Solid MakeSolid(const std::vector<TopoDS_Shell>& theShells)
+{
+  BRepBuilderAPI_MakeSolid aMaker;
+  for (const TopoDS_Shell& aShell : theShells) {
+    aMaker.Add(aShell);
+  }
+  aMaker.Build();
+  return aMaker.IsDone() ? aMaker.Solid() : TopoDS_Solid();
+}
+
+//! The solids of the closed shells of theShape: one per shell that bounds material, holding as voids
+//! the shells (turned inwards) that lie inside it. A body that falls into separate closed lumps thus
+//! gives a compound of solids, where one solid of several outer shells would not be valid. A single
+//! shell makes a single solid. Null when a solid cannot be made.
+TopoDS_Shape SolidsOfClosedShells(const TopoDS_Shape& theShape)
+{
+  std::vector<TopoDS_Shell> aShells;
+  for (TopExp_Explorer anExp(theShape, TopAbs_SHELL); anExp.More(); anExp.Next()) {
+    aShells.push_back(TopoDS::Shell(anExp.Current()));
+  }
+  if (aShells.size() < 2) {
+    return aShells.empty() ? TopoDS_Shape() : TopoDS_Shape(MakeSolid(aShells));
+  }
+  struct Lump
+  {
+    std::vector<TopoDS_Shell> Shells;
+    TopoDS_Solid Solid;
+    Bnd_Box Box;
+    std::unique_ptr<BRepClass3d_SolidClassifier> Classifier;
+  };
+  std::vector<Lump> anOuters, aVoids;
+  for (const TopoDS_Shell& aShell : aShells) {
+    Lump aLump;
+    aLump.Shells.push_back(aShell);
+    aLump.Solid = MakeSolid(aLump.Shells);
+    if (aLump.Solid.IsNull()) {
+      return TopoDS_Shape();
+    }
+    BRepBndLib::Add(aShell, aLump.Box, Standard_False);
+    aLump.Classifier.reset(new BRepClass3d_SolidClassifier(aLump.Solid));
+    // A shell turned inwards has the far point inside: it bounds a void.
+    aLump.Classifier->PerformInfinitePoint(Precision::Confusion());
+    (aLump.Classifier->State() == TopAbs_IN ? aVoids : anOuters).push_back(std::move(aLump));
+  }
+  // A void belongs to the smallest lump around it; one inside none stays a solid of its own, and so
+  // do all of them where a hostile file's lumps would take too many checks to sort.
+  const bool aNest = double(aVoids.size()) * double(anOuters.size()) <= THE_MAX_NESTING_CHECKS;
+  std::vector<Lump> anUnowned;
+  for (Lump& aVoid : aVoids) {
+    Lump* anOwner = nullptr;
+    const TopExp_Explorer aVertex(aVoid.Shells.front(), TopAbs_VERTEX);
+    if (aNest && aVertex.More()) {
+      const gp_Pnt aPoint = BRep_Tool::Pnt(TopoDS::Vertex(aVertex.Current()));
+      for (Lump& anOuter : anOuters) {
+        if (anOuter.Box.IsOut(aPoint) || (anOwner && anOwner->Box.SquareExtent() <= anOuter.Box.SquareExtent())) {
+          continue;
+        }
+        anOuter.Classifier->Perform(aPoint, Precision::Confusion());
+        if (anOuter.Classifier->State() == TopAbs_IN) {
+          anOwner = &anOuter;
+        }
+      }
+    }
+    if (anOwner) {
+      anOwner->Shells.push_back(aVoid.Shells.front());
+    } else {
+      anUnowned.push_back(std::move(aVoid));
+    }
+  }
+  for (Lump& aVoid : anUnowned) {
+    anOuters.push_back(std::move(aVoid));
+  }
+  if (anOuters.size() == 1) {
+    return MakeSolid(anOuters.front().Shells);
+  }
+  BRep_Builder aBuilder;
+  TopoDS_Compound aCompound;
+  aBuilder.MakeCompound(aCompound);
+  for (const Lump& anOuter : anOuters) {
+    const TopoDS_Solid aSolid = anOuter.Shells.size() == 1 ? anOuter.Solid : MakeSolid(anOuter.Shells);
+    if (aSolid.IsNull()) {
+      return TopoDS_Shape();
+    }
+    aBuilder.Add(aCompound, aSolid);
   }
   return aCompound;
 }
@@ -325,8 +424,8 @@ bool CreoModelG_BRepRepresentationProvider::BuildQuiltShape(
       aConverted.emplace_back(anEntry.first, std::move(aFaces));
     }
 
-    // Sheet quilts need not meet one another.
-    const TopoDS_Shape aGrouped = theIsSolidPass ? TopoDS_Shape(aShell) : ConnectedShells(aShell);
+    // Sheet quilts need not meet one another, nor the lumps of one solid body.
+    const TopoDS_Shape aGrouped = ConnectedShells(aShell);
     TopoDS_Shape aShape = aGrouped;
     opencascade::handle<BRepTools_ReShape> aHistory;
     if (aHeal) {
@@ -341,18 +440,11 @@ bool CreoModelG_BRepRepresentationProvider::BuildQuiltShape(
     }
     if (theIsSolidPass) {
       try {
-        if (Algo_Shape::IsClosed(aShape)) {
-          BRepBuilderAPI_MakeSolid aMaker;
-          if (aShape.ShapeType() == TopAbs_SHELL) {
-            aMaker.Add(TopoDS::Shell(aShape));
-          } else if (aShape.ShapeType() == TopAbs_COMPOUND) {
-            for (TopExp_Explorer anExp(aShape, TopAbs_SHELL); anExp.More(); anExp.Next()) {
-              aMaker.Add(TopoDS::Shell(anExp.Current()));
-            }
-          }
-          aMaker.Build();
-          if (aMaker.IsDone()) {
-            aShape = aMaker.Solid();
+        if (Algo_Shape::IsClosed(aShape)
+            && (aShape.ShapeType() == TopAbs_SHELL || aShape.ShapeType() == TopAbs_COMPOUND)) {
+          const TopoDS_Shape aSolids = SolidsOfClosedShells(aShape);
+          if (!aSolids.IsNull()) {
+            aShape = aSolids;
           }
         }
       } catch (const Standard_Failure& aFailure) {
