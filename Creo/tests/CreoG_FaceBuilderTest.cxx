@@ -616,91 +616,97 @@ TEST(CreoG_FaceBuilder, AddedPCurveKeepsItsPointsAndFollowsTheEdge)
   // 0.002, more than an added pcurve's tolerance: as on real hangers, the points meet and the paths
   // between them do not. The plane's pcurve must keep the file's points at their parameters, follow
   // the 3D curve between them within the edge's tolerance, and leave that tolerance at 0.001.
-  std::vector<double> anAngles = {0.0, 0.001};
-  for (int aStep = 1; aStep <= 12; ++aStep) {
-    anAngles.push_back(M_PI / 24.0 * aStep);
-  }
-  const std::size_t aCount = anAngles.size();
-  const FacePtr aPlane = MakePlaneFace(1);
-  const FacePtr aCylinder(new CreoSchema_Surface());
-  aCylinder->orient = 1;
-  boost::intrusive_ptr<CreoSchema_Cylinder> aSurface(new CreoSchema_Cylinder());
-  aSurface->radius = 1.0;
-  aSurface->local_sys.resize(boost::extents[4][3]);
-  for (int anAxis = 0; anAxis < 3; ++anAxis) {
-    aSurface->local_sys[anAxis][anAxis] = 1.0;
-  }
-  aCylinder->srf_prim_ptr = aSurface;
+  // Points stored a few micrometres off the arc are kept as they are, the miss becoming the tolerance,
+  // instead of a refit that costs more than the face.
+  for (const double anOffset : {0.0, 0.003}) {
+    SCOPED_TRACE(anOffset);
+    std::vector<double> anAngles = {0.0, 0.001};
+    for (int aStep = 1; aStep <= 12; ++aStep) {
+      anAngles.push_back(M_PI / 24.0 * aStep);
+    }
+    const std::size_t aCount = anAngles.size();
+    const FacePtr aPlane = MakePlaneFace(1);
+    const FacePtr aCylinder(new CreoSchema_Surface());
+    aCylinder->orient = 1;
+    boost::intrusive_ptr<CreoSchema_Cylinder> aSurface(new CreoSchema_Cylinder());
+    aSurface->radius = 1.0;
+    aSurface->local_sys.resize(boost::extents[4][3]);
+    for (int anAxis = 0; anAxis < 3; ++anAxis) {
+      aSurface->local_sys[anAxis][anAxis] = 1.0;
+    }
+    aCylinder->srf_prim_ptr = aSurface;
 
-  auto aLine = [](const FacePtr& theFace, gp_Pnt2d theFrom, gp_Pnt2d theTo, std::int32_t theDir) {
-    EdgePtr anEdge = MakeEdge(theFace.get(), theFrom, theTo, nullptr, theDir, 1);
-    KeptEdges().push_back(anEdge);
-    return anEdge;
-  };
-  EdgePtr anArc(new CreoSchema_Edge());
-  anArc->crv_hdr_geom_ptr[0] = aCylinder.get();
-  anArc->crv_hdr_geom_ptr[1] = aPlane.get();
-  anArc->crv_pnt_dir = {-1, -1};
-  anArc->crv_pnt_arr.resize(boost::extents[aCount][4]);
-  for (std::size_t aRow = 0; aRow < aCount; ++aRow) {
-    anArc->crv_pnt_arr[aRow][0] = anAngles[aRow];
-    anArc->crv_pnt_arr[aRow][1] = 0.0;
-    anArc->crv_pnt_arr[aRow][2] = std::cos(anAngles[aRow]);
-    anArc->crv_pnt_arr[aRow][3] = std::sin(anAngles[aRow]);
-  }
-  KeptEdges().push_back(anArc);
-  const EdgePtr aPlaneUp = aLine(aPlane, gp_Pnt2d(0, 0), gp_Pnt2d(0, 1), 1);
-  const EdgePtr aPlaneIn = aLine(aPlane, gp_Pnt2d(1, 0), gp_Pnt2d(0, 0), 1);
-  const EdgePtr aCylUp = aLine(aCylinder, gp_Pnt2d(0, 0), gp_Pnt2d(0, 1), 1);
-  const EdgePtr aCylTop = aLine(aCylinder, gp_Pnt2d(M_PI / 2.0, 1), gp_Pnt2d(0, 1), -1);
-  const EdgePtr aCylDown = aLine(aCylinder, gp_Pnt2d(M_PI / 2.0, 1), gp_Pnt2d(M_PI / 2.0, 0), 1);
-  aPlaneUp->next_crv_hdr_ptr[0] = anArc.get();
-  anArc->next_crv_hdr_ptr[1] = aPlaneIn.get();
-  aPlaneIn->next_crv_hdr_ptr[0] = aPlaneUp.get();
-  aCylUp->next_crv_hdr_ptr[0] = aCylTop.get();
-  aCylTop->next_crv_hdr_ptr[0] = aCylDown.get();
-  aCylDown->next_crv_hdr_ptr[0] = anArc.get();
-  anArc->next_crv_hdr_ptr[0] = aCylUp.get();
-  for (const auto& aLoop : {std::make_pair(aPlane, aPlaneUp), std::make_pair(aCylinder, aCylUp)}) {
-    boost::intrusive_ptr<CreoSchema_Contour> aContour(new CreoSchema_Contour());
-    aContour->frst_cntr_crv_hdr_ptr = aLoop.second.get();
-    aContour->trv = 1;
-    aLoop.first->contours.push_back(aContour);
-  }
+    auto aLine = [](const FacePtr& theFace, gp_Pnt2d theFrom, gp_Pnt2d theTo, std::int32_t theDir) {
+      EdgePtr anEdge = MakeEdge(theFace.get(), theFrom, theTo, nullptr, theDir, 1);
+      KeptEdges().push_back(anEdge);
+      return anEdge;
+    };
+    EdgePtr anArc(new CreoSchema_Edge());
+    anArc->crv_hdr_geom_ptr[0] = aCylinder.get();
+    anArc->crv_hdr_geom_ptr[1] = aPlane.get();
+    anArc->crv_pnt_dir = {-1, -1};
+    anArc->crv_pnt_arr.resize(boost::extents[aCount][4]);
+    for (std::size_t aRow = 0; aRow < aCount; ++aRow) {
+      anArc->crv_pnt_arr[aRow][0] = anAngles[aRow];
+      anArc->crv_pnt_arr[aRow][1] = 0.0;
+      anArc->crv_pnt_arr[aRow][2] = (1.0 + anOffset) * std::cos(anAngles[aRow]);
+      anArc->crv_pnt_arr[aRow][3] = (1.0 + anOffset) * std::sin(anAngles[aRow]);
+    }
+    KeptEdges().push_back(anArc);
+    const EdgePtr aPlaneUp = aLine(aPlane, gp_Pnt2d(0, 0), gp_Pnt2d(0, 1), 1);
+    const EdgePtr aPlaneIn = aLine(aPlane, gp_Pnt2d(1, 0), gp_Pnt2d(0, 0), 1);
+    const EdgePtr aCylUp = aLine(aCylinder, gp_Pnt2d(0, 0), gp_Pnt2d(0, 1), 1);
+    const EdgePtr aCylTop = aLine(aCylinder, gp_Pnt2d(M_PI / 2.0, 1), gp_Pnt2d(0, 1), -1);
+    const EdgePtr aCylDown = aLine(aCylinder, gp_Pnt2d(M_PI / 2.0, 1), gp_Pnt2d(M_PI / 2.0, 0), 1);
+    aPlaneUp->next_crv_hdr_ptr[0] = anArc.get();
+    anArc->next_crv_hdr_ptr[1] = aPlaneIn.get();
+    aPlaneIn->next_crv_hdr_ptr[0] = aPlaneUp.get();
+    aCylUp->next_crv_hdr_ptr[0] = aCylTop.get();
+    aCylTop->next_crv_hdr_ptr[0] = aCylDown.get();
+    aCylDown->next_crv_hdr_ptr[0] = anArc.get();
+    anArc->next_crv_hdr_ptr[0] = aCylUp.get();
+    for (const auto& aLoop : {std::make_pair(aPlane, aPlaneUp), std::make_pair(aCylinder, aCylUp)}) {
+      boost::intrusive_ptr<CreoSchema_Contour> aContour(new CreoSchema_Contour());
+      aContour->frst_cntr_crv_hdr_ptr = aLoop.second.get();
+      aContour->trv = 1;
+      aLoop.first->contours.push_back(aContour);
+    }
 
-  Pass aPass;
-  const TopoDS_Shape aCylinderFace = aPass.Convert(aCylinder);
-  const TopoDS_Shape aPlaneFace = aPass.Convert(aPlane);
-  ASSERT_FALSE(aCylinderFace.IsNull());
-  ASSERT_FALSE(aPlaneFace.IsNull());
-  EXPECT_TRUE(BRepCheck_Analyzer(aCylinderFace).IsValid());
-  EXPECT_TRUE(BRepCheck_Analyzer(aPlaneFace).IsValid());
+    Pass aPass;
+    const TopoDS_Shape aCylinderFace = aPass.Convert(aCylinder);
+    const TopoDS_Shape aPlaneFace = aPass.Convert(aPlane);
+    ASSERT_FALSE(aCylinderFace.IsNull());
+    ASSERT_FALSE(aPlaneFace.IsNull());
+    EXPECT_TRUE(BRepCheck_Analyzer(aCylinderFace).IsValid());
+    EXPECT_TRUE(BRepCheck_Analyzer(aPlaneFace).IsValid());
 
-  const TopoDS_Edge& aShared = aPass.EdgeContext().EdgeMap.at(anArc.get()).Edge;
-  EXPECT_TRUE(BRep_Tool::SameParameter(aShared));
-  const double aTolerance = BRep_Tool::Tolerance(aShared);
-  EXPECT_LE(aTolerance, 0.001);
-  double aFirst = 0.0, aLast = 0.0;
-  const opencascade::handle<Geom_Curve> aCurve = BRep_Tool::Curve(aShared, aFirst, aLast);
-  double aPFirst = 0.0, aPLast = 0.0;
-  const opencascade::handle<Geom2d_Curve> aPCurve =
-    BRep_Tool::CurveOnSurface(aShared, TopoDS::Face(aPlaneFace), aPFirst, aPLast);
-  ASSERT_FALSE(aCurve.IsNull());
-  ASSERT_FALSE(aPCurve.IsNull());
-  for (std::size_t aRow = 0; aRow < aCount; ++aRow) {
-    const double aT = aFirst + (aLast - aFirst) * double(aRow) / double(aCount - 1);
-    const gp_Pnt2d anUV = aPCurve->Value(aT);
-    EXPECT_NEAR(anUV.X(), std::cos(anAngles[aRow]), 1e-12) << aRow;
-    EXPECT_NEAR(anUV.Y(), std::sin(anAngles[aRow]), 1e-12) << aRow;
+    const TopoDS_Edge& aShared = aPass.EdgeContext().EdgeMap.at(anArc.get()).Edge;
+    EXPECT_TRUE(BRep_Tool::SameParameter(aShared));
+    const double aTolerance = BRep_Tool::Tolerance(aShared);
+    EXPECT_LE(aTolerance, anOffset == 0.0 ? 0.001 : 0.005);
+    EXPECT_GE(aTolerance, anOffset);
+    double aFirst = 0.0, aLast = 0.0;
+    const opencascade::handle<Geom_Curve> aCurve = BRep_Tool::Curve(aShared, aFirst, aLast);
+    double aPFirst = 0.0, aPLast = 0.0;
+    const opencascade::handle<Geom2d_Curve> aPCurve =
+      BRep_Tool::CurveOnSurface(aShared, TopoDS::Face(aPlaneFace), aPFirst, aPLast);
+    ASSERT_FALSE(aCurve.IsNull());
+    ASSERT_FALSE(aPCurve.IsNull());
+    for (std::size_t aRow = 0; aRow < aCount; ++aRow) {
+      const double aT = aFirst + (aLast - aFirst) * double(aRow) / double(aCount - 1);
+      const gp_Pnt2d anUV = aPCurve->Value(aT);
+      EXPECT_NEAR(anUV.X(), (1.0 + anOffset) * std::cos(anAngles[aRow]), 1e-12) << aRow;
+      EXPECT_NEAR(anUV.Y(), (1.0 + anOffset) * std::sin(anAngles[aRow]), 1e-12) << aRow;
+    }
+    // The plane is z = 0 in its own parameters: the curve on it is the pcurve itself.
+    double aMiss = 0.0;
+    for (int aSample = 0; aSample <= 2000; ++aSample) {
+      const double aT = aFirst + (aLast - aFirst) * aSample / 2000.0;
+      const gp_Pnt2d anUV = aPCurve->Value(aT);
+      aMiss = std::max(aMiss, aCurve->Value(aT).Distance(gp_Pnt(anUV.X(), anUV.Y(), 0.0)));
+    }
+    EXPECT_LE(aMiss, aTolerance);
   }
-  // The plane is z = 0 in its own parameters: the curve on it is the pcurve itself.
-  double aMiss = 0.0;
-  for (int aSample = 0; aSample <= 2000; ++aSample) {
-    const double aT = aFirst + (aLast - aFirst) * aSample / 2000.0;
-    const gp_Pnt2d anUV = aPCurve->Value(aT);
-    aMiss = std::max(aMiss, aCurve->Value(aT).Distance(gp_Pnt(anUV.X(), anUV.Y(), 0.0)));
-  }
-  EXPECT_LE(aMiss, aTolerance);
 }
 
 namespace {

@@ -59,6 +59,8 @@ const double THE_DEVIATION_MARGIN = 1.1;
 //! Pcurves of at most this many poles that miss the edge by more than the added pcurve tolerance are
 //! refitted; longer ones keep their measured deviation (the refit's cost grows with the square).
 const int THE_MAX_REFIT_POLES = 200;
+//! An added pcurve that misses the edge by at most this much is kept as it is, the miss its tolerance.
+const double THE_KEPT_PCURVE_DEVIATION = 0.005;
 //! Newton steps that move a point of the 3D curve onto a face's surface: it starts within a few
 //! microns of its foot, where each step squares the distance.
 const int THE_MAX_PROJECTION_STEPS = 6;
@@ -597,6 +599,12 @@ void MakeSameParameter(const TopoDS_Edge& theEdge, const opencascade::handle<Geo
       aBuilder.UpdateEdge(theEdge, aFollowing, aSurface, aLocation, THE_ADDED_PCURVE_TOLERANCE);
       return;
     }
+  }
+  if (std::isfinite(aDeviation) && aDeviation >= 0.0 && aDeviation <= THE_KEPT_PCURVE_DEVIATION) {
+    // A few micrometres off: a refit would cost more than the whole face, for a tolerance still far
+    // below the distance at which corners are shared.
+    aBuilder.UpdateEdge(theEdge, aDeviation);
+    return;
   }
   aBuilder.SameParameter(theEdge, Standard_False);
   try {
