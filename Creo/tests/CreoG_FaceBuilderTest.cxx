@@ -532,42 +532,51 @@ TEST(CreoG_FaceBuilder, MicroEdgeKeepsTwoVertices)
   }
 }
 
-TEST(CreoG_FaceBuilder, DenseSharedEdgeStaysExactAndLinear)
+namespace {
+
+//! A quarter circle of radius 1 bounding a patch of a unit cylinder (slot 0, its points at u = the angles)
+//! and a sector of a plane (slot 1, its points at theRadius times the unit circle), the cylinder's loop
+//! and the plane's loop closed by straight edges.
+struct QuarterArc
 {
-  // A quarter circle of 20,001 points, as thread and gear edges hold a thousand: built first on a
-  // cylinder (its 3D curve follows the curve on the surface) and then added to a plane, whose pcurve
-  // meets it at the same parameters. Both faces are valid, the edge keeps the added pcurve's tolerance,
-  // and the work grows with the points (a quadratic fit or refit would not finish here).
-  const std::size_t aCount = 20001;
-  const FacePtr aPlane = MakePlaneFace(1);
-  const FacePtr aCylinder(new CreoSchema_Surface());
-  aCylinder->orient = 1;
+  FacePtr Plane, Cylinder;
+  EdgePtr Arc;
+};
+
+QuarterArc MakeQuarterArc(const std::vector<double>& theAngles, double theRadius)
+{
+  QuarterArc aFixture;
+  aFixture.Plane = MakePlaneFace(1);
+  aFixture.Cylinder = new CreoSchema_Surface();
+  aFixture.Cylinder->orient = 1;
   boost::intrusive_ptr<CreoSchema_Cylinder> aSurface(new CreoSchema_Cylinder());
   aSurface->radius = 1.0;
   aSurface->local_sys.resize(boost::extents[4][3]);
   for (int anAxis = 0; anAxis < 3; ++anAxis) {
     aSurface->local_sys[anAxis][anAxis] = 1.0;
   }
-  aCylinder->srf_prim_ptr = aSurface;
+  aFixture.Cylinder->srf_prim_ptr = aSurface;
 
   auto aLine = [](const FacePtr& theFace, gp_Pnt2d theFrom, gp_Pnt2d theTo, std::int32_t theDir) {
     EdgePtr anEdge = MakeEdge(theFace.get(), theFrom, theTo, nullptr, theDir, 1);
     KeptEdges().push_back(anEdge);
     return anEdge;
   };
-  EdgePtr anArc(new CreoSchema_Edge());
-  anArc->crv_hdr_geom_ptr[0] = aCylinder.get();
-  anArc->crv_hdr_geom_ptr[1] = aPlane.get();
+  const EdgePtr anArc(new CreoSchema_Edge());
+  anArc->crv_hdr_geom_ptr[0] = aFixture.Cylinder.get();
+  anArc->crv_hdr_geom_ptr[1] = aFixture.Plane.get();
   anArc->crv_pnt_dir = {-1, -1};
-  anArc->crv_pnt_arr.resize(boost::extents[aCount][4]);
-  for (std::size_t aRow = 0; aRow < aCount; ++aRow) {
-    const double anAngle = M_PI / 2.0 * double(aRow) / double(aCount - 1);
-    anArc->crv_pnt_arr[aRow][0] = anAngle;
+  anArc->crv_pnt_arr.resize(boost::extents[theAngles.size()][4]);
+  for (std::size_t aRow = 0; aRow < theAngles.size(); ++aRow) {
+    anArc->crv_pnt_arr[aRow][0] = theAngles[aRow];
     anArc->crv_pnt_arr[aRow][1] = 0.0;
-    anArc->crv_pnt_arr[aRow][2] = std::cos(anAngle);
-    anArc->crv_pnt_arr[aRow][3] = std::sin(anAngle);
+    anArc->crv_pnt_arr[aRow][2] = theRadius * std::cos(theAngles[aRow]);
+    anArc->crv_pnt_arr[aRow][3] = theRadius * std::sin(theAngles[aRow]);
   }
   KeptEdges().push_back(anArc);
+  aFixture.Arc = anArc;
+  const FacePtr& aPlane = aFixture.Plane;
+  const FacePtr& aCylinder = aFixture.Cylinder;
   const EdgePtr aPlaneUp = aLine(aPlane, gp_Pnt2d(0, 0), gp_Pnt2d(0, 1), 1);
   const EdgePtr aPlaneIn = aLine(aPlane, gp_Pnt2d(1, 0), gp_Pnt2d(0, 0), 1);
   const EdgePtr aCylUp = aLine(aCylinder, gp_Pnt2d(0, 0), gp_Pnt2d(0, 1), 1);
@@ -586,6 +595,26 @@ TEST(CreoG_FaceBuilder, DenseSharedEdgeStaysExactAndLinear)
     aContour->trv = 1;
     aLoop.first->contours.push_back(aContour);
   }
+  return aFixture;
+}
+
+} // namespace
+
+TEST(CreoG_FaceBuilder, DenseSharedEdgeStaysExactAndLinear)
+{
+  // A quarter circle of 20,001 points, as thread and gear edges hold a thousand: built first on a
+  // cylinder (its 3D curve follows the curve on the surface) and then added to a plane, whose pcurve
+  // meets it at the same parameters. Both faces are valid, the edge keeps the added pcurve's tolerance,
+  // and the work grows with the points (a quadratic fit or refit would not finish here).
+  const std::size_t aCount = 20001;
+  std::vector<double> anAngles(aCount);
+  for (std::size_t aRow = 0; aRow < aCount; ++aRow) {
+    anAngles[aRow] = M_PI / 2.0 * double(aRow) / double(aCount - 1);
+  }
+  const QuarterArc aFixture = MakeQuarterArc(anAngles, 1.0);
+  const FacePtr& aPlane = aFixture.Plane;
+  const FacePtr& aCylinder = aFixture.Cylinder;
+  const EdgePtr& anArc = aFixture.Arc;
 
   Pass aPass;
   const TopoDS_Shape aCylinderFace = aPass.Convert(aCylinder);
@@ -625,52 +654,10 @@ TEST(CreoG_FaceBuilder, AddedPCurveKeepsItsPointsAndFollowsTheEdge)
       anAngles.push_back(M_PI / 24.0 * aStep);
     }
     const std::size_t aCount = anAngles.size();
-    const FacePtr aPlane = MakePlaneFace(1);
-    const FacePtr aCylinder(new CreoSchema_Surface());
-    aCylinder->orient = 1;
-    boost::intrusive_ptr<CreoSchema_Cylinder> aSurface(new CreoSchema_Cylinder());
-    aSurface->radius = 1.0;
-    aSurface->local_sys.resize(boost::extents[4][3]);
-    for (int anAxis = 0; anAxis < 3; ++anAxis) {
-      aSurface->local_sys[anAxis][anAxis] = 1.0;
-    }
-    aCylinder->srf_prim_ptr = aSurface;
-
-    auto aLine = [](const FacePtr& theFace, gp_Pnt2d theFrom, gp_Pnt2d theTo, std::int32_t theDir) {
-      EdgePtr anEdge = MakeEdge(theFace.get(), theFrom, theTo, nullptr, theDir, 1);
-      KeptEdges().push_back(anEdge);
-      return anEdge;
-    };
-    EdgePtr anArc(new CreoSchema_Edge());
-    anArc->crv_hdr_geom_ptr[0] = aCylinder.get();
-    anArc->crv_hdr_geom_ptr[1] = aPlane.get();
-    anArc->crv_pnt_dir = {-1, -1};
-    anArc->crv_pnt_arr.resize(boost::extents[aCount][4]);
-    for (std::size_t aRow = 0; aRow < aCount; ++aRow) {
-      anArc->crv_pnt_arr[aRow][0] = anAngles[aRow];
-      anArc->crv_pnt_arr[aRow][1] = 0.0;
-      anArc->crv_pnt_arr[aRow][2] = (1.0 + anOffset) * std::cos(anAngles[aRow]);
-      anArc->crv_pnt_arr[aRow][3] = (1.0 + anOffset) * std::sin(anAngles[aRow]);
-    }
-    KeptEdges().push_back(anArc);
-    const EdgePtr aPlaneUp = aLine(aPlane, gp_Pnt2d(0, 0), gp_Pnt2d(0, 1), 1);
-    const EdgePtr aPlaneIn = aLine(aPlane, gp_Pnt2d(1, 0), gp_Pnt2d(0, 0), 1);
-    const EdgePtr aCylUp = aLine(aCylinder, gp_Pnt2d(0, 0), gp_Pnt2d(0, 1), 1);
-    const EdgePtr aCylTop = aLine(aCylinder, gp_Pnt2d(M_PI / 2.0, 1), gp_Pnt2d(0, 1), -1);
-    const EdgePtr aCylDown = aLine(aCylinder, gp_Pnt2d(M_PI / 2.0, 1), gp_Pnt2d(M_PI / 2.0, 0), 1);
-    aPlaneUp->next_crv_hdr_ptr[0] = anArc.get();
-    anArc->next_crv_hdr_ptr[1] = aPlaneIn.get();
-    aPlaneIn->next_crv_hdr_ptr[0] = aPlaneUp.get();
-    aCylUp->next_crv_hdr_ptr[0] = aCylTop.get();
-    aCylTop->next_crv_hdr_ptr[0] = aCylDown.get();
-    aCylDown->next_crv_hdr_ptr[0] = anArc.get();
-    anArc->next_crv_hdr_ptr[0] = aCylUp.get();
-    for (const auto& aLoop : {std::make_pair(aPlane, aPlaneUp), std::make_pair(aCylinder, aCylUp)}) {
-      boost::intrusive_ptr<CreoSchema_Contour> aContour(new CreoSchema_Contour());
-      aContour->frst_cntr_crv_hdr_ptr = aLoop.second.get();
-      aContour->trv = 1;
-      aLoop.first->contours.push_back(aContour);
-    }
+    const QuarterArc aFixture = MakeQuarterArc(anAngles, 1.0 + anOffset);
+    const FacePtr& aPlane = aFixture.Plane;
+    const FacePtr& aCylinder = aFixture.Cylinder;
+    const EdgePtr& anArc = aFixture.Arc;
 
     Pass aPass;
     const TopoDS_Shape aCylinderFace = aPass.Convert(aCylinder);

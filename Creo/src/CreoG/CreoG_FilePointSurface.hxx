@@ -5,6 +5,8 @@
 
 #include <gp_Pnt2d.hxx>
 
+#include <functional>
+
 namespace telva {
 namespace internal {
 
@@ -18,6 +20,13 @@ public:
 
   //! theUV as the file gives it, carried to the point that the scales and transform then map.
   virtual gp_Pnt2d FromFilePoint(const gp_Pnt2d& theUV) const = 0;
+
+protected:
+  //! The parameter in (theLow, theHigh) at which theValue, increasing there, reaches theTarget:
+  //! Newton's steps from theStart, kept inside a bracket that halves whenever a step would leave it.
+  //! theValue gives the value and its derivative at a parameter.
+  static double InvertIncreasing(const std::function<void(double, double&, double&)>& theValue, double theTarget,
+                                 double theLow, double theHigh, double theStart, double theTolerance);
 };
 
 } // namespace internal

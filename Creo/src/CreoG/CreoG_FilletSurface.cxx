@@ -12,9 +12,6 @@ namespace {
 
 const double THE_PERIOD = 2.0 * M_PI;
 
-//! Steps of the inversion: each at least halves the bracket, so this reaches the last bit of a double.
-const int THE_MAX_INVERSION_STEPS = 200;
-
 } // namespace
 
 //==============================================================================
@@ -40,37 +37,20 @@ double CreoG_FilletSurface::SectionParameter(double theAngle) const
   if (!(anAngle > 0.0) || !(anAngle < THE_PERIOD)) {
     return theAngle;
   }
-  // The angle of the unit section grows from 0 to 2 pi with its parameter: Newton's steps, kept
-  // inside a bracket that halves whenever a step would leave it.
-  double aLow = 0.0;
-  double aHigh = THE_PERIOD;
-  double aT = anAngle;
-  const double aTolerance = 1e-15 * THE_PERIOD;
-  for (int aStep = 0; aStep < THE_MAX_INVERSION_STEPS && aHigh - aLow > aTolerance; ++aStep) {
-    gp_Pnt aPoint;
-    gp_Vec aDerivative;
-    myUnitSection->D1(aT, aPoint, aDerivative);
-    double aValue = std::atan2(aPoint.Y(), aPoint.X());
-    if (aValue < 0.0) {
-      aValue += THE_PERIOD;
-    }
-    const double anError = aValue - anAngle;
-    if (anError == 0.0) {
-      break;
-    }
-    if (anError < 0.0) {
-      aLow = aT;
-    } else {
-      aHigh = aT;
-    }
-    const double aRate = (aPoint.X() * aDerivative.Y() - aPoint.Y() * aDerivative.X())
-                         / (aPoint.X() * aPoint.X() + aPoint.Y() * aPoint.Y());
-    const double aNext = aT - anError / aRate;
-    aT = std::isfinite(aNext) && aNext > aLow && aNext < aHigh ? aNext : 0.5 * (aLow + aHigh);
-    if (std::abs(anError) <= aTolerance) {
-      break;
-    }
-  }
+  // The angle of the unit section grows from 0 to 2 pi with its parameter.
+  const double aT = InvertIncreasing(
+    [this](double theT, double& theValue, double& theRate) {
+      gp_Pnt aPoint;
+      gp_Vec aDerivative;
+      myUnitSection->D1(theT, aPoint, aDerivative);
+      theValue = std::atan2(aPoint.Y(), aPoint.X());
+      if (theValue < 0.0) {
+        theValue += THE_PERIOD;
+      }
+      theRate = (aPoint.X() * aDerivative.Y() - aPoint.Y() * aDerivative.X())
+                / (aPoint.X() * aPoint.X() + aPoint.Y() * aPoint.Y());
+    },
+    anAngle, 0.0, THE_PERIOD, anAngle, 1e-15 * THE_PERIOD);
   return aT + aTurns * THE_PERIOD;
 }
 

@@ -10,13 +10,6 @@
 namespace telva {
 namespace internal {
 
-namespace {
-
-//! Steps of the inversion: each at least halves the bracket, so this reaches the last bit of a double.
-const int THE_MAX_INVERSION_STEPS = 200;
-
-} // namespace
-
 //==============================================================================
 CreoG_RationalProfileSurface::CreoG_RationalProfileSurface(const opencascade::handle<Geom_Surface>& theSurface,
                                                            const opencascade::handle<Geom_BSplineCurve>& theProfile,
@@ -58,31 +51,16 @@ double CreoG_RationalProfileSurface::CurveParameter(double theS) const
   if (!(theS > aFirst) || !(theS < aLast)) {
     return theS;
   }
-  // s increases with t for positive weights: Newton's steps, kept inside a bracket that halves
-  // whenever a step would leave it.
-  double aLow = aFirst;
-  double aHigh = aLast;
-  double aT = theS;
-  const double aTolerance = 1e-15 * std::max(1.0, aLast - aFirst);
-  for (int aStep = 0; aStep < THE_MAX_INVERSION_STEPS && aHigh - aLow > aTolerance; ++aStep) {
-    gp_Pnt2d aValue;
-    gp_Vec2d aDerivative;
-    myFileParameter->D1(aT, aValue, aDerivative);
-    const double anError = aValue.X() - theS;
-    if (anError == 0.0) {
-      break;
-    }
-    if (anError < 0.0) {
-      aLow = aT;
-    } else {
-      aHigh = aT;
-    }
-    const double aNext = aT - anError / aDerivative.X();
-    aT = std::isfinite(aNext) && aNext > aLow && aNext < aHigh ? aNext : 0.5 * (aLow + aHigh);
-    if (std::abs(anError) <= aTolerance) {
-      break;
-    }
-  }
+  // s increases with t for positive weights.
+  const double aT = InvertIncreasing(
+    [this](double theT, double& theValue, double& theRate) {
+      gp_Pnt2d aValue;
+      gp_Vec2d aDerivative;
+      myFileParameter->D1(theT, aValue, aDerivative);
+      theValue = aValue.X();
+      theRate = aDerivative.X();
+    },
+    theS, aFirst, aLast, theS, 1e-15 * std::max(1.0, aLast - aFirst));
   return aT;
 }
 
