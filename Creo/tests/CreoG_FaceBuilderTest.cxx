@@ -384,66 +384,82 @@ TEST(CreoG_FaceBuilder, FaceFailsAloneOnBadEdges)
     << TCollection_AsciiString(aMessages[3].Text);
 }
 
-TEST(CreoG_FaceBuilder, SharedEdgeValidOnBothFaces)
+namespace {
+
+//! A quarter circle of radius 1 bounding a patch of a unit cylinder (slot 0, its points at u = the angles)
+//! and a sector of a plane (slot 1, its points at theRadius times the unit circle), the cylinder's loop
+//! and the plane's loop closed by straight edges.
+struct QuarterArc
 {
-  // A quarter circle bounds a disc sector on a plane and a patch of a unit cylinder. Its points are
-  // spaced unevenly, so the two faces' pcurves meet the 3D curve (made from the plane's) at other
-  // parameters and, on the cylinder, off the chords: each face must still be valid on its own.
-  const FacePtr aPlane = MakePlaneFace(1);
-  const FacePtr aCylinder(new CreoSchema_Surface());
-  aCylinder->orient = 1;
+  FacePtr Plane, Cylinder;
+  EdgePtr Arc;
+};
+
+QuarterArc MakeQuarterArc(const std::vector<double>& theAngles, double theRadius)
+{
+  QuarterArc aFixture;
+  aFixture.Plane = MakePlaneFace(1);
+  aFixture.Cylinder = new CreoSchema_Surface();
+  aFixture.Cylinder->orient = 1;
   boost::intrusive_ptr<CreoSchema_Cylinder> aSurface(new CreoSchema_Cylinder());
   aSurface->radius = 1.0;
   aSurface->local_sys.resize(boost::extents[4][3]);
   for (int anAxis = 0; anAxis < 3; ++anAxis) {
     aSurface->local_sys[anAxis][anAxis] = 1.0;
   }
-  aCylinder->srf_prim_ptr = aSurface;
+  aFixture.Cylinder->srf_prim_ptr = aSurface;
 
-  const double THE_ANGLES[] = {0.0, M_PI / 180.0, M_PI / 4.0, M_PI / 2.0};
-  auto anEdge = [](const FacePtr& theFace0, const std::vector<gp_Pnt2d>& thePoints0, const FacePtr& theFace1,
-                   const std::vector<gp_Pnt2d>& thePoints1, std::int32_t theDir0, std::int32_t theDir1) {
-    EdgePtr anEdge(new CreoSchema_Edge());
-    anEdge->crv_hdr_geom_ptr[0] = theFace0.get();
-    anEdge->crv_hdr_geom_ptr[1] = theFace1.get();
-    anEdge->crv_pnt_dir = {theDir0, theDir1};
-    anEdge->crv_pnt_arr.resize(boost::extents[thePoints0.size()][4]);
-    for (std::size_t aRow = 0; aRow < thePoints0.size(); ++aRow) {
-      anEdge->crv_pnt_arr[aRow][0] = thePoints0[aRow].X();
-      anEdge->crv_pnt_arr[aRow][1] = thePoints0[aRow].Y();
-      anEdge->crv_pnt_arr[aRow][2] = thePoints1[aRow].X();
-      anEdge->crv_pnt_arr[aRow][3] = thePoints1[aRow].Y();
-    }
+  auto aLine = [](const FacePtr& theFace, gp_Pnt2d theFrom, gp_Pnt2d theTo, std::int32_t theDir) {
+    EdgePtr anEdge = MakeEdge(theFace.get(), theFrom, theTo, nullptr, theDir, 1);
     KeptEdges().push_back(anEdge);
     return anEdge;
   };
-  std::vector<gp_Pnt2d> anOnPlane, anOnCylinder, aTop;
-  for (const double anAngle : THE_ANGLES) {
-    anOnPlane.emplace_back(std::cos(anAngle), std::sin(anAngle));
-    anOnCylinder.emplace_back(anAngle, 0.0);
-    aTop.emplace_back(M_PI / 2.0 - anAngle, 1.0);
+  const EdgePtr anArc(new CreoSchema_Edge());
+  anArc->crv_hdr_geom_ptr[0] = aFixture.Cylinder.get();
+  anArc->crv_hdr_geom_ptr[1] = aFixture.Plane.get();
+  anArc->crv_pnt_dir = {-1, -1};
+  anArc->crv_pnt_arr.resize(boost::extents[theAngles.size()][4]);
+  for (std::size_t aRow = 0; aRow < theAngles.size(); ++aRow) {
+    anArc->crv_pnt_arr[aRow][0] = theAngles[aRow];
+    anArc->crv_pnt_arr[aRow][1] = 0.0;
+    anArc->crv_pnt_arr[aRow][2] = theRadius * std::cos(theAngles[aRow]);
+    anArc->crv_pnt_arr[aRow][3] = theRadius * std::sin(theAngles[aRow]);
   }
-  const EdgePtr anArc = anEdge(aPlane, anOnPlane, aCylinder, anOnCylinder, -1, -1);
-  // Outer loops run clockwise in each face's parameters.
-  const EdgePtr aPlaneUp = anEdge(aPlane, {gp_Pnt2d(0, 0), gp_Pnt2d(0, 1)}, nullptr, {gp_Pnt2d(0, 0), gp_Pnt2d(0, 1)}, 1, 1);
-  const EdgePtr aPlaneIn = anEdge(aPlane, {gp_Pnt2d(1, 0), gp_Pnt2d(0, 0)}, nullptr, {gp_Pnt2d(1, 0), gp_Pnt2d(0, 0)}, 1, 1);
-  const EdgePtr aCylUp = anEdge(aCylinder, {gp_Pnt2d(0, 0), gp_Pnt2d(0, 1)}, nullptr, {gp_Pnt2d(0, 0), gp_Pnt2d(0, 1)}, 1, 1);
-  const EdgePtr aCylTop = anEdge(aCylinder, aTop, nullptr, aTop, -1, 1);
-  const EdgePtr aCylDown = anEdge(aCylinder, {gp_Pnt2d(M_PI / 2.0, 1), gp_Pnt2d(M_PI / 2.0, 0)}, nullptr,
-                                  {gp_Pnt2d(M_PI / 2.0, 1), gp_Pnt2d(M_PI / 2.0, 0)}, 1, 1);
+  KeptEdges().push_back(anArc);
+  aFixture.Arc = anArc;
+  const FacePtr& aPlane = aFixture.Plane;
+  const FacePtr& aCylinder = aFixture.Cylinder;
+  const EdgePtr aPlaneUp = aLine(aPlane, gp_Pnt2d(0, 0), gp_Pnt2d(0, 1), 1);
+  const EdgePtr aPlaneIn = aLine(aPlane, gp_Pnt2d(1, 0), gp_Pnt2d(0, 0), 1);
+  const EdgePtr aCylUp = aLine(aCylinder, gp_Pnt2d(0, 0), gp_Pnt2d(0, 1), 1);
+  const EdgePtr aCylTop = aLine(aCylinder, gp_Pnt2d(M_PI / 2.0, 1), gp_Pnt2d(0, 1), -1);
+  const EdgePtr aCylDown = aLine(aCylinder, gp_Pnt2d(M_PI / 2.0, 1), gp_Pnt2d(M_PI / 2.0, 0), 1);
   aPlaneUp->next_crv_hdr_ptr[0] = anArc.get();
-  anArc->next_crv_hdr_ptr[0] = aPlaneIn.get();
+  anArc->next_crv_hdr_ptr[1] = aPlaneIn.get();
   aPlaneIn->next_crv_hdr_ptr[0] = aPlaneUp.get();
   aCylUp->next_crv_hdr_ptr[0] = aCylTop.get();
   aCylTop->next_crv_hdr_ptr[0] = aCylDown.get();
   aCylDown->next_crv_hdr_ptr[0] = anArc.get();
-  anArc->next_crv_hdr_ptr[1] = aCylUp.get();
+  anArc->next_crv_hdr_ptr[0] = aCylUp.get();
   for (const auto& aLoop : {std::make_pair(aPlane, aPlaneUp), std::make_pair(aCylinder, aCylUp)}) {
     boost::intrusive_ptr<CreoSchema_Contour> aContour(new CreoSchema_Contour());
     aContour->frst_cntr_crv_hdr_ptr = aLoop.second.get();
     aContour->trv = 1;
     aLoop.first->contours.push_back(aContour);
   }
+  return aFixture;
+}
+
+} // namespace
+
+TEST(CreoG_FaceBuilder, SharedEdgeValidOnBothFaces)
+{
+  // A quarter circle bounds a disc sector on a plane and a patch of a unit cylinder. Its points are
+  // spaced unevenly, so the two faces' pcurves meet the 3D curve (made from the plane's) at other
+  // parameters and, on the cylinder, off the chords: each face must still be valid on its own.
+  const QuarterArc aFixture = MakeQuarterArc({0.0, M_PI / 180.0, M_PI / 4.0, M_PI / 2.0}, 1.0);
+  const FacePtr& aPlane = aFixture.Plane;
+  const FacePtr& aCylinder = aFixture.Cylinder;
 
   Pass aPass;
   const TopoDS_Shape aPlaneFace = aPass.Convert(aPlane);
@@ -531,74 +547,6 @@ TEST(CreoG_FaceBuilder, MicroEdgeKeepsTwoVertices)
     EXPECT_NEAR(Area(aShape), 1.0, 1e-9) << aLength;
   }
 }
-
-namespace {
-
-//! A quarter circle of radius 1 bounding a patch of a unit cylinder (slot 0, its points at u = the angles)
-//! and a sector of a plane (slot 1, its points at theRadius times the unit circle), the cylinder's loop
-//! and the plane's loop closed by straight edges.
-struct QuarterArc
-{
-  FacePtr Plane, Cylinder;
-  EdgePtr Arc;
-};
-
-QuarterArc MakeQuarterArc(const std::vector<double>& theAngles, double theRadius)
-{
-  QuarterArc aFixture;
-  aFixture.Plane = MakePlaneFace(1);
-  aFixture.Cylinder = new CreoSchema_Surface();
-  aFixture.Cylinder->orient = 1;
-  boost::intrusive_ptr<CreoSchema_Cylinder> aSurface(new CreoSchema_Cylinder());
-  aSurface->radius = 1.0;
-  aSurface->local_sys.resize(boost::extents[4][3]);
-  for (int anAxis = 0; anAxis < 3; ++anAxis) {
-    aSurface->local_sys[anAxis][anAxis] = 1.0;
-  }
-  aFixture.Cylinder->srf_prim_ptr = aSurface;
-
-  auto aLine = [](const FacePtr& theFace, gp_Pnt2d theFrom, gp_Pnt2d theTo, std::int32_t theDir) {
-    EdgePtr anEdge = MakeEdge(theFace.get(), theFrom, theTo, nullptr, theDir, 1);
-    KeptEdges().push_back(anEdge);
-    return anEdge;
-  };
-  const EdgePtr anArc(new CreoSchema_Edge());
-  anArc->crv_hdr_geom_ptr[0] = aFixture.Cylinder.get();
-  anArc->crv_hdr_geom_ptr[1] = aFixture.Plane.get();
-  anArc->crv_pnt_dir = {-1, -1};
-  anArc->crv_pnt_arr.resize(boost::extents[theAngles.size()][4]);
-  for (std::size_t aRow = 0; aRow < theAngles.size(); ++aRow) {
-    anArc->crv_pnt_arr[aRow][0] = theAngles[aRow];
-    anArc->crv_pnt_arr[aRow][1] = 0.0;
-    anArc->crv_pnt_arr[aRow][2] = theRadius * std::cos(theAngles[aRow]);
-    anArc->crv_pnt_arr[aRow][3] = theRadius * std::sin(theAngles[aRow]);
-  }
-  KeptEdges().push_back(anArc);
-  aFixture.Arc = anArc;
-  const FacePtr& aPlane = aFixture.Plane;
-  const FacePtr& aCylinder = aFixture.Cylinder;
-  const EdgePtr aPlaneUp = aLine(aPlane, gp_Pnt2d(0, 0), gp_Pnt2d(0, 1), 1);
-  const EdgePtr aPlaneIn = aLine(aPlane, gp_Pnt2d(1, 0), gp_Pnt2d(0, 0), 1);
-  const EdgePtr aCylUp = aLine(aCylinder, gp_Pnt2d(0, 0), gp_Pnt2d(0, 1), 1);
-  const EdgePtr aCylTop = aLine(aCylinder, gp_Pnt2d(M_PI / 2.0, 1), gp_Pnt2d(0, 1), -1);
-  const EdgePtr aCylDown = aLine(aCylinder, gp_Pnt2d(M_PI / 2.0, 1), gp_Pnt2d(M_PI / 2.0, 0), 1);
-  aPlaneUp->next_crv_hdr_ptr[0] = anArc.get();
-  anArc->next_crv_hdr_ptr[1] = aPlaneIn.get();
-  aPlaneIn->next_crv_hdr_ptr[0] = aPlaneUp.get();
-  aCylUp->next_crv_hdr_ptr[0] = aCylTop.get();
-  aCylTop->next_crv_hdr_ptr[0] = aCylDown.get();
-  aCylDown->next_crv_hdr_ptr[0] = anArc.get();
-  anArc->next_crv_hdr_ptr[0] = aCylUp.get();
-  for (const auto& aLoop : {std::make_pair(aPlane, aPlaneUp), std::make_pair(aCylinder, aCylUp)}) {
-    boost::intrusive_ptr<CreoSchema_Contour> aContour(new CreoSchema_Contour());
-    aContour->frst_cntr_crv_hdr_ptr = aLoop.second.get();
-    aContour->trv = 1;
-    aLoop.first->contours.push_back(aContour);
-  }
-  return aFixture;
-}
-
-} // namespace
 
 TEST(CreoG_FaceBuilder, DenseSharedEdgeStaysExactAndLinear)
 {
