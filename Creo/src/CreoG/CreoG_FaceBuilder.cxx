@@ -62,15 +62,21 @@ void CoverEdgeEnds(const TopoDS_Shape& theShape)
 //! How far a loop's corner may lie from a pole of its surface and still pass through it.
 const double THE_POLE_DISTANCE = 0.001;
 
-//! A loop through a pole of its surface (a sphere's or a sphere-like torus's pole, a cone's apex) meets
-//! itself there in space but not in the parameter plane: a degenerated edge along the pole closes it.
+//! Whether theFace's surface has a pole (a sphere's or a sphere-like torus's, a cone's apex).
+bool HasPoles(const TopoDS_Face& theFace)
+{
+  try {
+    const opencascade::handle<ShapeAnalysis_Surface> aSurface = new ShapeAnalysis_Surface(BRep_Tool::Surface(theFace));
+    return aSurface->NbSingularities(THE_POLE_DISTANCE) > 0;
+  } catch (const Standard_Failure&) {
+    return false;
+  }
+}
+
+//! A loop through a pole of its surface meets itself there in space but not in the parameter plane: a
+//! degenerated edge along the pole closes it.
 TopoDS_Wire ClosedAtPoles(const TopoDS_Wire& theWire, const TopoDS_Face& theFace)
 {
-  const opencascade::handle<ShapeAnalysis_Surface> aSurface =
-    new ShapeAnalysis_Surface(BRep_Tool::Surface(theFace));
-  if (aSurface->NbSingularities(THE_POLE_DISTANCE) == 0) {
-    return theWire;
-  }
   try {
     ShapeFix_Wire aFix(theWire, theFace, THE_POLE_DISTANCE);
     return aFix.FixDegenerated() ? aFix.Wire() : theWire;
@@ -135,6 +141,7 @@ CreoG_ContourWireList BuildFaceWires(const CreoSchema_Surface& theFace, const Cr
                                      std::size_t theMaxSteps)
 {
   CreoG_ContourWireList aWires;
+  const bool aHasPoles = !theFace.contours.empty() && HasPoles(theContext.Face);
   for (const auto& aContour : theFace.contours) {
     if (!aContour || !aContour->frst_cntr_crv_hdr_ptr) {
       continue;
@@ -143,7 +150,9 @@ CreoG_ContourWireList BuildFaceWires(const CreoSchema_Surface& theFace, const Cr
     if (aWire.IsNull()) {
       continue;
     }
-    aWire = ClosedAtPoles(aWire, theContext.Face);
+    if (aHasPoles) {
+      aWire = ClosedAtPoles(aWire, theContext.Face);
+    }
     aWire.Reverse();
     aWires.push_back(CreoG_ContourWire{aWire, aContour->trv == 1});
   }
