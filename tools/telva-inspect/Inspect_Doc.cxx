@@ -244,7 +244,7 @@ int Run(const std::vector<std::string>& theArgs, std::ostream& theOut)
   // Each distinct part is measured once; the tree's B-rep lines and the part lines share the figures.
   std::vector<Algo_ShapeMeasure> aMeasures(aWalk.Parts.size());
   std::vector<SolidFigures> aPartSolids(aWalk.Parts.size());
-  std::vector<bool> aHasShapes(aWalk.Parts.size(), false);
+  std::vector<bool> aHasShapes(aWalk.Parts.size(), false), aValid(aWalk.Parts.size(), false);
   std::unordered_map<const void*, std::size_t> aMeasureOf;
   for (std::size_t aPartIndex = 0; aPartIndex < aWalk.Parts.size(); ++aPartIndex) {
     const ModelData_BRepRepresentation aBRep = aWalk.Parts[aPartIndex].BRepRepresentation();
@@ -266,6 +266,7 @@ int Run(const std::vector<std::string>& theArgs, std::ostream& theOut)
       }
     }
     const Algo_ShapeMeasure& aMeasure = aMeasures[aPartIndex] = Algo_ShapeMeasure::Of(aCompound);
+    aValid[aPartIndex] = aHasShapes[aPartIndex] && Algo_ShapeMeasure::IsValid(aCompound);
     SolidFigures& aSolids = aPartSolids[aPartIndex];
     aSolids.Solids = aMeasure.Solids;
     aSolids.Volume = aMeasure.Volume;
@@ -302,19 +303,11 @@ int Run(const std::vector<std::string>& theArgs, std::ostream& theOut)
     }
     aPolyParts += aHasFacets ? 1 : 0;
     aFaces += aMeasure.Faces;
-    TopoDS_Compound aCompound;
-    BRep_Builder aBuilder;
-    aBuilder.MakeCompound(aCompound);
-    if (aHasShapes[aPartIndex]) {
-      for (const TopoDS_Shape& aShape : aPart.BRepRepresentation().Get()) {
-        aBuilder.Add(aCompound, aShape);
-      }
-    }
     theOut << "part \"" << aPart.Name().ToUTF8() << "\" brep=" << (aHasShapes[aPartIndex] ? "yes" : "no")
            << " lods=" << aPart.PolyRepresentations().size() << " solids=" << aMeasure.Solids
            << " shells=" << aMeasure.Shells << " faces=" << aMeasure.Faces << " volume=" << Number(aMeasure.Volume)
            << " area=" << Number(aMeasure.Area) << " bbox=" << BoxText(aMeasure.Box)
-           << " valid=" << (aHasShapes[aPartIndex] && Algo_ShapeMeasure::IsValid(aCompound) ? "yes" : "no") << "\n";
+           << " valid=" << (aValid[aPartIndex] ? "yes" : "no") << "\n";
   }
   SolidFigures aWorld;
   for (const Placement& aPlacement : aWalk.Placements) {
