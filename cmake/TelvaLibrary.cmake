@@ -101,5 +101,9 @@ function(telva_add_tests name folder)
     TELVA_SAMPLES_DIR="${TELVA_SAMPLES_DIR}"
     TELVA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     TELVA_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 300)
+  # Tests that read every real sample file of a set take minutes under the sanitizers, and several times
+  # longer on two cores or a loaded machine; the others take seconds.
+  set(sample_tests "*Sample*:*GeometryReference*")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 TEST_FILTER "${sample_tests}" PROPERTIES TIMEOUT 1800)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 TEST_FILTER "-${sample_tests}" PROPERTIES TIMEOUT 300)
 endfunction()

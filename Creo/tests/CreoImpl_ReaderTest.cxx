@@ -9,6 +9,7 @@
 #include <CreoRM_ParsedSections.hxx>
 
 #include "CreoTestSupport.hxx"
+#include "TelvaTest_CpuTimer.hxx"
 
 #include <telva/Base_LogCapture.hxx>
 #include <telva/Creo_Reader.hxx>
@@ -18,7 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -264,9 +264,9 @@ TEST(CreoImpl_Reader, TheFolderIsListedOncePerRead)
   aDir.Write("bolt.prt.2", CreoFile("PART"));
   auto aBuilder = std::make_shared<MemberListBuilder>();
   CreoImpl_Reader aReader(aBuilder);
-  const auto aStart = std::chrono::steady_clock::now();
+  const TelvaTest_CpuTimer aTimer;
   ASSERT_TRUE(aReader.ReadFile(Base_UTF16String((aDir.Path() / "top.asm").string())));
-  const double aSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - aStart).count();
+  const double aSeconds = aTimer.Seconds();
   EXPECT_EQ(aBuilder->Built, (std::vector<telva_string>{"top.asm", "bolt.prt"}));
   EXPECT_LT(aSeconds, 5.0);
 

@@ -6,12 +6,12 @@
 #include <CreoModelG_ProductStructureGraph.hxx>
 
 #include "CreoTestSupport.hxx"
+#include "TelvaTest_CpuTimer.hxx"
 
 #include <telva/Base_LogCapture.hxx>
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 
 using namespace creomodel;
@@ -254,7 +254,7 @@ TEST(CreoModelG_ProductStructure, ManyColoursOfOneMemberBuildInLinearTime)
 {
   // 80,000 face colours of one member, each for another face: every colour is checked against those
   // before it. Checks that go through the list take six billion steps, well over half a minute; the
-  // limit leaves room for a loaded machine. Colour items count against the walk budget at each
+  // limit is on processor time. Colour items count against the walk budget at each
   // occurrence that carries them, so the count stays below what the largest budget lets every
   // occurrence of this structure carry.
   const int aColours = 80000;
@@ -263,9 +263,9 @@ TEST(CreoModelG_ProductStructure, ManyColoursOfOneMemberBuildInLinearTime)
     AddColor(*aStructure.Root, ElementColor(aFace, {6, -1}, aFace % 2));
   }
   aStructure.Set.AddFileBytes(1000000000);
-  const auto aStart = std::chrono::steady_clock::now();
+  const TelvaTest_CpuTimer aTimer;
   const CreoModelG_ProductStructureTable aTable = aStructure.Table();
-  const double aSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - aStart).count();
+  const double aSeconds = aTimer.Seconds();
   const CreoModelG_ColorContext::PairList* aPairs =
     aTable.ElementColorsOf(aTable.PartContextOf(Node(aTable, {1}).ContextId));
   ASSERT_TRUE(aPairs);

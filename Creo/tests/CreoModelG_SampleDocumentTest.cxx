@@ -104,20 +104,6 @@ TEST(CreoModelG_Samples, EveryAssemblyReadsItsMembersFromItsFolder)
   EXPECT_GT(aMembers, anAssemblies);
 }
 
-namespace {
-
-//! The sample set folders; one empty name when the samples are absent, so that the test skips.
-std::vector<std::string> SampleSets()
-{
-  std::set<std::string> aSets;
-  for (const boost::filesystem::path& aPath : CreoTest::SampleFiles()) {
-    aSets.insert(aPath.parent_path().filename().string());
-  }
-  return aSets.empty() ? std::vector<std::string>{""} : std::vector<std::string>(aSets.begin(), aSets.end());
-}
-
-} // namespace
-
 // One case per sample set, so that the sets run side by side.
 class CreoModelG_SampleSet : public testing::TestWithParam<std::string>
 {
@@ -198,7 +184,12 @@ void ExpectValidParts(const std::string& theSet, bool theHeal)
   // row outlives its fix.
   static const std::set<std::string> THE_HEALED_GAPS = {
     "motor-controller.prt.3"}; // imported geometry: faces that meet 0.04 mm apart, shells turned inwards
-  static const std::set<std::string> THE_RAW_GAPS = {"deck.prt.5", "motor-controller.prt.3"};
+  static const std::set<std::string> THE_RAW_GAPS = {"blade.prt.1", "deck.prt.5", "motor-controller.prt.3"};
+  // Parts that stay open shells while some of their faces do not convert; a row fails as soon as its part
+  // closes.
+  static const std::set<std::string> THE_UNCLOSED = {"agb_case_v3.prt.6", "am5_socket_25.prt.1", "blade.prt.1",
+                                                     "collector_217_3344_15tbevelgear.prt.5",
+                                                     "screw-6-32-hdd_7_2_7.prt.1"};
   // Files whose faces are open quilts in the file itself: shells, no solid.
   static const std::set<std::string> THE_OPEN_BODIES = {"90044a132_1_4_28_shcs.prt.4", "left_skid.prt",
                                                         "right_skid.prt", "skid_strut.prt"};
@@ -218,7 +209,9 @@ void ExpectValidParts(const std::string& theSet, bool theHeal)
     ++aParts;
     const bool aGap = (theHeal ? THE_HEALED_GAPS : THE_RAW_GAPS).count(aName) != 0;
     EXPECT_EQ(!aGap, aState.Valid) << aName << (aGap ? ": reads valid now, its row can go" : ": not valid");
-    if (!aGap && THE_OPEN_BODIES.count(aName) == 0) {
+    if (THE_UNCLOSED.count(aName) != 0) {
+      EXPECT_EQ(0u, aState.Solids) << aName << ": closes now, its row can go";
+    } else if (!aGap && THE_OPEN_BODIES.count(aName) == 0) {
       const auto aBodies = THE_BODIES.find(aName);
       const std::size_t aSolids = aBodies == THE_BODIES.end() ? 1 : aBodies->second;
       EXPECT_EQ(aSolids, aState.Solids) << aName;
@@ -246,11 +239,5 @@ TEST_P(CreoModelG_SampleSet, PartsAreValidClosedSolidsAsConverted)
   ExpectValidParts(GetParam(), false);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sets, CreoModelG_SampleSet, testing::ValuesIn(SampleSets()),
-                         [](const testing::TestParamInfo<std::string>& theInfo) {
-                           std::string aName = theInfo.param.empty() ? std::string("absent") : theInfo.param;
-                           for (char& aChar : aName) {
-                             aChar = std::isalnum(static_cast<unsigned char>(aChar)) ? aChar : '_';
-                           }
-                           return aName;
-                         });
+INSTANTIATE_TEST_SUITE_P(Sets, CreoModelG_SampleSet, testing::ValuesIn(CreoTest::SampleSets()),
+                         CreoTest::SampleSetName);

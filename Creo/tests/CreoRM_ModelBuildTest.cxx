@@ -1,6 +1,7 @@
 // The two-pass build of a parsed model from small in-memory entry trees: binding in pre-order,
 // ids and compounds, references resolved by id, entities without an id.
 #include "CreoSchema_EntryTree.hxx"
+#include "TelvaTest_CpuTimer.hxx"
 
 #include <CreoBase_Model.hxx>
 #include <CreoRM_FillContext.hxx>
@@ -21,7 +22,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 
 using namespace creotest;
 
@@ -147,9 +147,9 @@ TEST(CreoRM_ModelBuild, ManyReferencesToOneSharedIdTakeLinearTime)
   }
   Sections aSections;
   aSections.Add(Ent("VisibGeom", ArrOf("crv_array", anEdges), Arr("srf_array", Ent("", Int("geom_id", 7)))));
-  const auto aStart = std::chrono::steady_clock::now();
+  const TelvaTest_CpuTimer aTimer;
   const auto aModel = Build(aSections);
-  const double aSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - aStart).count();
+  const double aSeconds = aTimer.Seconds();
 
   auto* aGroup = At<CreoSchema_CompoundEntity>(*aModel, 7);
   ASSERT_TRUE(aGroup);

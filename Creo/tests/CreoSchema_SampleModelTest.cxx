@@ -164,7 +164,7 @@ TEST(CreoSchema_Samples, EverySampleThatDecodesBuildsAConsistentParsedModel)
     }
     Summarise(*aModel, aPath, aSummary);
   }
-  ASSERT_EQ(7u, aSets.size());
+  ASSERT_EQ(9u, aSets.size());
 
   // Creo 3 parts and assemblies: every face carries its geometry, and the owned curves and spline
   // surfaces of swept, fillet and cylindrical spline surfaces are there; loops start at an edge of
@@ -189,7 +189,7 @@ TEST(CreoSchema_Samples, EverySampleThatDecodesBuildsAConsistentParsedModel)
     << "only pgl segments name ids outside the solid's faces";
   EXPECT_EQ(0u, aSkateboard.Bodies) << "Creo 3 files have no body list";
 
-  // Creo 7 to 9: faces of the solid live in ActDatums too, and the first face of each solid is named
+  // Creo 7 to 10: faces of the solid live in ActDatums too, and the first face of each solid is named
   // only by the body list. Every edge names existing faces, every face chain runs on, and each part's
   // body starts a chain; the body of an assembly has no face, nor has the body of one of the two Creo 9
   // fastener parts.
@@ -201,7 +201,9 @@ TEST(CreoSchema_Samples, EverySampleThatDecodesBuildsAConsistentParsedModel)
   for (const NewerSet& aCase : {NewerSet{"robotic-arm-creo7", 21, 21, 17, 7152},
                                 NewerSet{"solartracker-creo8", 7, 7, 7, 2843},
                                 NewerSet{"fasteners-creo9", 2, 2, 1, 735},
-                                NewerSet{"imported-creo9", 1, 1, 1, 5737}}) {
+                                NewerSet{"imported-creo9", 1, 1, 1, 5737},
+                                NewerSet{"gear-creo9", 1, 1, 1, 148},
+                                NewerSet{"bought-parts-creo10", 4, 4, 4, 5438}}) {
     const SetSummary& aSet = aSets[aCase.Name];
     EXPECT_EQ(aCase.Models, aSet.Models) << aCase.Name;
     for (const char* aField : {"crv_hdr_geom_ptr[0]", "crv_hdr_geom_ptr[1]", "next_geom_ptr", "first_geom_ptr"}) {

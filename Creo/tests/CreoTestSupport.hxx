@@ -8,13 +8,17 @@
 
 #include <boost/filesystem.hpp>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iomanip>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -318,6 +322,27 @@ inline std::vector<boost::filesystem::path> SampleFiles()
   }
   std::sort(aFiles.begin(), aFiles.end());
   return aFiles;
+}
+
+//! The sample set folders, one test case each so that ctest runs them side by side; one empty name when the
+//! samples are absent, so that the case skips.
+inline std::vector<std::string> SampleSets()
+{
+  std::set<std::string> aSets;
+  for (const boost::filesystem::path& aPath : SampleFiles()) {
+    aSets.insert(aPath.parent_path().filename().string());
+  }
+  return aSets.empty() ? std::vector<std::string>{""} : std::vector<std::string>(aSets.begin(), aSets.end());
+}
+
+//! A test name made of a sample set's folder name.
+inline std::string SampleSetName(const testing::TestParamInfo<std::string>& theInfo)
+{
+  std::string aName = theInfo.param.empty() ? std::string("absent") : theInfo.param;
+  for (char& aChar : aName) {
+    aChar = std::isalnum(static_cast<unsigned char>(aChar)) ? aChar : '_';
+  }
+  return aName;
 }
 
 } // namespace CreoTest

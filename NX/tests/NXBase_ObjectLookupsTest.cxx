@@ -2,6 +2,7 @@
 // stands for, on an assembly and a member written with the test writers and read by the reader.
 #include "NXRM_OMPartitionWriter.hxx"
 #include "NXTest_PartFile.hxx"
+#include "TelvaTest_CpuTimer.hxx"
 
 #include <NXBase_HiddenTexts.hxx>
 #include <NXBase_Model.hxx>
@@ -14,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <iostream>
 
 using namespace telva;
@@ -209,7 +209,7 @@ TEST(NXBase_ObjectLookupsScaleTest, ResolvingDoesNotWalkTheTableForEachEntity)
   NXBase_ModelSet aSet;
   aSet.AddModel(Base_UTF16String("ref.prt"), aReferenced);
 
-  const auto aStart = std::chrono::steady_clock::now();
+  const TelvaTest_CpuTimer aTimer;
   std::size_t aWrong = 0;
   for (const auto& anEntry : *anExternals) {
     const auto& anEntity = static_cast<const NXSchema_ExternalEntity&>(*anEntry.Object);
@@ -217,7 +217,7 @@ TEST(NXBase_ObjectLookupsScaleTest, ResolvingDoesNotWalkTheTableForEachEntity)
     // The higher of the two ids that carry the persistent id.
     aWrong += aResult.first == aTargets->Find(static_cast<std::size_t>(anEntity.targetId + THE_HALF)).get() ? 0 : 1;
   }
-  const double aSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - aStart).count();
+  const double aSeconds = aTimer.Seconds();
   EXPECT_EQ(0u, aWrong);
   EXPECT_LT(aSeconds, 5.0);
 }

@@ -3,6 +3,7 @@
 // single objects; and partitions whose tables break their own counts.
 #include "NXRM_OMPartitionWriter.hxx"
 #include "NXTest_PartFile.hxx"
+#include "TelvaTest_CpuTimer.hxx"
 
 #include <NXBase_Exception.hxx>
 #include <NXBase_HiddenTexts.hxx>
@@ -16,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <random>
 #include <stdexcept>
@@ -344,9 +344,9 @@ TEST(NXRM_OMParserTest, DeepClassChainsAreWalkedOnce)
   aRecord.Int32(42).Int16(0).Int16(0).Int16(0).Int16(0).Byte(0).Byte(0).Int32(0).Int32(0);
   aWriter.objects.push_back(aRecord.Data());
 
-  const auto aStart = std::chrono::steady_clock::now();
+  const TelvaTest_CpuTimer aTimer;
   const auto aParser = Parse(aWriter.Write());
-  const double aSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - aStart).count();
+  const double aSeconds = aTimer.Seconds();
   EXPECT_EQ(1u, aParser->NbCreatedObjects());
   EXPECT_EQ(0u, aParser->NbFailedObjects());
   const auto* aSetObject = dynamic_cast<const NXSchema_Meta_OldHashSet*>(aParser->Partition()->Find(THE_CHAIN).get());
@@ -374,9 +374,9 @@ TEST(NXRM_OMParserTest, SuperclassStepsDoNotScanTheClassTable)
     aWriter.objects.push_back(aRecord.Data());
   }
 
-  const auto aStart = std::chrono::steady_clock::now();
+  const TelvaTest_CpuTimer aTimer;
   const auto aParser = Parse(aWriter.Write());
-  const double aSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - aStart).count();
+  const double aSeconds = aTimer.Seconds();
   EXPECT_EQ(std::size_t(THE_COUNT), aParser->NbCreatedObjects());
   EXPECT_EQ(0u, aParser->NbFailedObjects());
   const auto* aLast = dynamic_cast<const NXSchema_Meta_OldHashSet*>(aParser->Partition()->Find(THE_COUNT - 1).get());

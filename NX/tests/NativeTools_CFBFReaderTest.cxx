@@ -3,13 +3,13 @@
 
 #include "NXTest_CFBWriter.hxx"
 #include "NXTest_PartFile.hxx"
+#include "TelvaTest_CpuTimer.hxx"
 
 #include <boost/iostreams/device/mapped_file.hpp>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 #include <map>
 #include <random>
@@ -433,9 +433,9 @@ TEST(NativeTools_CFBFReader, MiniStreamIsResolvedOncePerStream)
   PutU32(aFile, 56, 0xFFFFFFFFu);
   Fixture aFixture;
   const auto aReader = aFixture.Open(aFile);
-  const auto aStart = std::chrono::steady_clock::now();
+  const TelvaTest_CpuTimer aTimer;
   const std::string aRead = ToString(aReader->ReadStream(telva_string(aNames[0].c_str())));
-  const double aSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - aStart).count();
+  const double aSeconds = aTimer.Seconds();
   EXPECT_TRUE(aRead == aData);
   EXPECT_LT(aSeconds, 2.0);
 }

@@ -2,6 +2,7 @@
 // in one generator pass and prints, per primitive class, the faces converted and failed, the edges
 // built and the edges shared by two faces, then the messages and a summary with the total area.
 #include "Inspect_Command.hxx"
+#include "Inspect_LogLines.hxx"
 
 #include <CreoBase_Model.hxx>
 #include <CreoBase_ModelBuilder.hxx>
@@ -57,11 +58,13 @@ int Run(const std::vector<std::string>& theArgs, std::ostream& theOut)
   }
   const Base_UTF16String aPath(theArgs[0]);
   theOut << "file: " << theArgs[0] << "\n";
+  Inspect_LogLines aLog;
   const CreoBase_ModelBuilder aBuilder;
   CreoRM_Parser aParser(Base_ProgressStatus(), aBuilder);
   const std::shared_ptr<CreoBase_Model> aModel = ParseWithStandardSections(aParser, aPath);
   if (!aModel) {
     theOut << "no model\n";
+    aLog.Print(theOut);
     return Inspect_NoModel;
   }
   const CreoModelG_PassReport aReport = CreoModelG_PassReport::OfModel(*aModel);
@@ -83,6 +86,7 @@ int Run(const std::vector<std::string>& theArgs, std::ostream& theOut)
     theOut << "message " << aMessage.first << " (" << aMessage.second << ")\n";
   }
   const std::size_t aFaces = aReport.SolidFaces + aReport.SheetFaces;
+  aLog.Print(theOut);
   theOut << "summary: faces=" << aFaces << " converted=" << aReport.Converted
          << " failed=" << aFaces - aReport.Converted << " edges=" << aReport.Edges << " shared=" << aReport.Shared
          << " area=" << Number(aReport.Area) << "\n";

@@ -3,6 +3,7 @@
 // few consistency counts (faces with their geometry and loops, edges with their faces, members with
 // their files).
 #include "Inspect_Command.hxx"
+#include "Inspect_LogLines.hxx"
 
 #include <CreoBase_Model.hxx>
 #include <CreoBase_VoidEntityVisitor.hxx>
@@ -273,11 +274,13 @@ int Run(const std::vector<std::string>& theArgs, std::ostream& theOut)
   }
   const Base_UTF16String aPath(theArgs[0]);
   theOut << "file: " << theArgs[0] << "\n";
+  Inspect_LogLines aLog;
   const CreoBase_ModelBuilder aBuilder;
   CreoRM_Parser aParser(Base_ProgressStatus(), aBuilder);
   const std::shared_ptr<CreoBase_Model> aModel = ParseWithStandardSections(aParser, aPath);
   if (!aModel) {
     theOut << "no model\n";
+    aLog.Print(theOut);
     return Inspect_NoModel;
   }
   theOut << "kind: " << aModel->Kind() << "\n";
@@ -312,6 +315,7 @@ int Run(const std::vector<std::string>& theArgs, std::ostream& theOut)
   PrintTopology(aContent, *aModel, theOut);
   PrintRecords(aContent, *aModel, aPath, theOut);
 
+  aLog.Print(theOut);
   theOut << "summary: entities=" << aContent.Entities.size() + aModel->UnnumberedEntities().size()
          << " compounds=" << aContent.Compounds << " unresolved=" << anUnresolved << "\n";
   return Inspect_Ok;

@@ -3,6 +3,7 @@
 // tree, and a summary. Representations are fed here, so geometry is really converted; shapes are healed
 // as the reader's defaults ask, unless --raw turns healing off.
 #include "Inspect_Command.hxx"
+#include "Inspect_LogLines.hxx"
 
 #include <telva/Algo_ShapeMeasure.hxx>
 #include <telva/Base_LogCapture.hxx>
@@ -219,15 +220,21 @@ int Run(const std::vector<std::string>& theArgs, std::ostream& theOut)
     return Inspect_Usage;
   }
   const std::unique_ptr<Base_Reader> aReader = ReaderFor(theArgs[0], theArgs.size() == 1);
+  // What the reader skipped while reading and transferring (a member file that failed, an object it could
+  // not create) is printed with the document.
+  Inspect_LogLines aLog;
   if (!aReader->ReadFile(Base_UTF16String(theArgs[0]))) {
     theOut << "file: " << theArgs[0] << "\nno model\n";
+    aLog.Print(theOut);
     return Inspect_NoModel;
   }
   ModelData_Model aModel;
   if (!aReader->Transfer(aModel)) {
     theOut << "file: " << theArgs[0] << "\nno document\n";
+    aLog.Print(theOut);
     return Inspect_NoModel;
   }
+  aLog.Stop();
 
   {
     // What the conversion reports (faces that gave nothing, healing that failed) goes to standard error.
@@ -315,6 +322,7 @@ int Run(const std::vector<std::string>& theArgs, std::ostream& theOut)
   }
   theOut << "world: solids=" << aWorld.Solids << " volume=" << Number(aWorld.Volume)
          << " bbox=" << BoxText(aWorld.Box) << "\n";
+  aLog.Print(theOut);
   theOut << "summary: assemblies=" << aWalk.Assemblies << " instances=" << aWalk.Instances
          << " parts=" << aWalk.Parts.size() << " brep-parts=" << aBRepParts << " poly-parts=" << aPolyParts
          << " faces=" << aFaces << "\n";

@@ -2,6 +2,7 @@
 // reads them: header fields, class tables with their drivers, the objects created, failed and left with unread
 // bytes per class, the attribute table; with --fields, every created object's fields.
 #include "Inspect_Command.hxx"
+#include "Inspect_LogLines.hxx"
 #include "Inspect_NXFieldPrinter.hxx"
 
 #include <NXBase_HiddenTexts.hxx>
@@ -13,7 +14,6 @@
 #include <NXRM_Storage.hxx>
 #include <NXSchema_ExternalEntity.hxx>
 
-#include <telva/Base_LogCapture.hxx>
 
 #include <algorithm>
 #include <map>
@@ -138,8 +138,8 @@ int Run(const std::vector<std::string>& theArgs, std::ostream& theOut)
     }
   }
   std::sort(anIds.begin(), anIds.end());
-  // Objects that fail are logged at level 4; the tool prints those lines and only counts the rest.
-  telva::Base_LogCapture aLog(3);
+  // Objects that fail are logged at level 4, what is read in their place at level 3.
+  Inspect_LogLines aLog;
   const NXBase_ModelIndex::PartRecordTableMap anIndexRecords = ReadIndexRecords(*aStorage);
   Totals aTotals;
   for (const std::uint64_t anId : anIds) {
@@ -147,14 +147,7 @@ int Run(const std::vector<std::string>& theArgs, std::ostream& theOut)
     PrintPartition(anId, aDirectory->TypeOf(anId), aDirectory->partitionBytes.at(anId),
                    aRecords == anIndexRecords.end() ? nullptr : &aRecords->second, isFields, theOut, aTotals);
   }
-  for (const telva::Base_Logger::Record& aRecord : aLog.Records()) {
-    if (aRecord.Level >= 4) {
-      theOut << "log: level=" << aRecord.Level << " " << aRecord.Text.ToStdString() << "\n";
-    }
-  }
-  if (aLog.NbOmitted() > 0) {
-    theOut << "log: " << aLog.NbOmitted() << " more records not shown\n";
-  }
+  aLog.Print(theOut);
   theOut << "warnings: " << aLog.Count(3) << "\n";
   theOut << "summary: partitions=" << aTotals.partitions << " classes=" << aTotals.classes
          << " objects=" << aTotals.objects << " created=" << aTotals.created << " failed=" << aTotals.failed << "\n";

@@ -90,6 +90,34 @@ else()
   message(STATUS "the Creo sample files are absent: doc's world line not checked")
 endif()
 
+# doc on an assembly whose member file is cut short: the tree without that member, the member named with
+# the reason it was skipped, and the read still counts as done.
+set(arm "${SAMPLES}/creo/robotic-arm-creo7")
+if(EXISTS "${arm}/arduino_foundation.asm.3")
+  set(damaged "${WORK}/damaged-member")
+  file(REMOVE_RECURSE "${damaged}")
+  file(MAKE_DIRECTORY "${damaged}")
+  file(COPY "${arm}/arduino_foundation.asm.3" "${arm}/foundation.prt.20" "${arm}/arduino_mega.prt.12"
+       DESTINATION "${damaged}")
+  file(SIZE "${damaged}/arduino_mega.prt.12" size)
+  math(EXPR half "${size} / 2")
+  execute_process(COMMAND truncate -s ${half} "${damaged}/arduino_mega.prt.12" RESULT_VARIABLE cut)
+  execute_process(COMMAND ${TOOL} doc "${damaged}/arduino_foundation.asm.3" RESULT_VARIABLE code
+                  OUTPUT_VARIABLE doc ERROR_VARIABLE err)
+  if(NOT cut EQUAL 0 OR NOT code EQUAL 0)
+    set(failures "${failures}\ndoc with a damaged member: exit ${code} (truncate ${cut})\n${doc}${err}")
+  endif()
+  foreach(pattern "\npart \"foundation\" brep=yes [^\n]* valid=yes\n"
+          "\nlog: level=4 [^\n]*arduino_mega\\.prt\\.12[^\n]* due to: Directory block offset beyond the file"
+          "\nsummary: assemblies=1 instances=2 parts=1 brep-parts=1 ")
+    if(NOT doc MATCHES "${pattern}")
+      set(failures "${failures}\ndoc with a damaged member: no match for '${pattern}' in\n${doc}")
+    endif()
+  endforeach()
+else()
+  message(STATUS "the Creo sample files are absent: doc with a damaged member not checked")
+endif()
+
 file(CHMOD "${WORK}/locked.prt" PERMISSIONS OWNER_READ OWNER_WRITE)
 if(failures)
   message(FATAL_ERROR "telva-inspect errors:${failures}")
