@@ -424,16 +424,18 @@ TEST(NXSchema_RMTest, PartAttributeReadsItsOptionalAttributeFromVersion14)
   aLayout.IndexClasses();
   NXBase_OMPartition aPartition(6);
   const NXRM_ParserContext aContext(&aPartition, &GetDriverRegistry(), &aLayout, 1, &aLayout.classes[0]);
-  // No file seen carries the attribute, so its name never matches and the drivers read nothing for any name.
+  // No file seen carries the attribute's name: version 13 reads nothing for any name, version 17 reads its one
+  // attribute under any name that it does not know.
   const NXSchema_OptAttTable::Row& aRow = NXSchema_ESBase_ESPartAttribute::Attribute();
   EXPECT_STREQ(NXBase_HiddenTexts::ESPartAttribute_Attribute, aRow.Name);
   for (const char* aKey : {"ES_part_attribute 13", "ES_part_attribute 17"}) {
+    const bool isKnown = std::string(aKey) == "ES_part_attribute 17";
     const std::vector<std::uint8_t> aBytes{0xFF};
     Base_ByteView aView(aBytes.data(), aBytes.size());
     boost::any aValue;
-    GetDriverRegistry().Find(aKey)->ParseOptAttValue(aView, aValue, aRow.Name, aContext);
-    EXPECT_TRUE(aValue.empty()) << aKey;
-    EXPECT_EQ(1u, aView.Size()) << aKey;
+    GetDriverRegistry().Find(aKey)->ParseOptAttValue(aView, aValue, "m_fixtureReference", aContext);
+    EXPECT_EQ(isKnown, aValue.type() == typeid(NXSchema_BaseEntity*)) << aKey;
+    EXPECT_EQ(isKnown ? 0u : 1u, aView.Size()) << aKey;
   }
   // Under a name, the row answers versions 14 to 17: one reference, or an optional vector of references.
   NXSchema_OptAttTable::Row aNamed = aRow;

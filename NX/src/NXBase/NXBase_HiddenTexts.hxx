@@ -150,10 +150,12 @@ struct NXBase_HiddenTexts
   static constexpr const char* RecordAreaAttribute = "first_record_area";
   static constexpr const char* UserAttributeListAttribute = "m_userAttributeList";
   static constexpr const char* ObjectNameShownAttribute = "m_isObjectNameShown";
+  //! An int32 from version 37 on that no file seen spells out.
+  static constexpr const char* RMEntity_IntAttribute = "";
 
   // Optional-attribute names of the occurrence, solid-topology and facet classes that the files do not spell
-  // out in plain text. An empty name is one that no file seen carries: it never matches, so such an attribute
-  // is not read (its value driver leaves the value empty).
+  // out in plain text. An empty name is one that no file seen carries: it never matches by name; an attribute
+  // whose name the class does not know is read by it where the class's table tells which one it is.
   static constexpr const char* OCCPart_ReferencesAttribute = "";
   static constexpr const char* OCCEntityOccurrence_ReferenceAttribute = "";
   static constexpr const char* SO_ReferencesAttribute = "";

@@ -64,21 +64,53 @@ void NXSchema_OptAttTable::Read(const Row* theRows, std::size_t theCount, bool t
                                 Base_ByteView& theView, boost::any& theValue, const telva_string& theName,
                                 const NXRM_ParserContext& theContext)
 {
-  for (std::size_t i = 0; i < theCount; ++i) {
+  const auto anAnswers = [theArray, theVersion](const Row& theRow) {
+    const int aFirst = theArray ? theRow.FirstArray : theRow.FirstSingle;
+    const int aLast = theArray ? theRow.LastArray : theRow.LastSingle;
+    return theVersion >= aFirst && theVersion <= aLast;
+  };
+  const Row* aMatch = nullptr;
+  bool isNamed = false;
+  for (std::size_t i = 0; i < theCount && !aMatch; ++i) {
     const Row& aRow = theRows[i];
-    if (aRow.Name[0] == '\0' || theName.size() != std::strlen(aRow.Name) || theName != aRow.Name) {
-      continue;
+    if (aRow.Name[0] != '\0' && theName.size() == std::strlen(aRow.Name) && theName == aRow.Name) {
+      isNamed = true;
+      if (anAnswers(aRow)) {
+        aMatch = &aRow;
+      }
     }
-    const int aFirst = theArray ? aRow.FirstArray : aRow.FirstSingle;
-    const int aLast = theArray ? aRow.LastArray : aRow.LastSingle;
-    if (theVersion < aFirst || theVersion > aLast) {
-      continue;
+  }
+  if (!isNamed) {
+    // A name that no named row knows stands for an unnamed row: the one that answers, or the one of the
+    // name's length when unnamed rows that read differently answer.
+    const Row* aFirstUnnamed = nullptr;
+    const Row* aByLength = nullptr;
+    bool isOneReader = true;
+    std::size_t aSameLength = 0;
+    for (std::size_t i = 0; i < theCount; ++i) {
+      const Row& aRow = theRows[i];
+      if (aRow.Name[0] != '\0' || !anAnswers(aRow)) {
+        continue;
+      }
+      if (!aFirstUnnamed) {
+        aFirstUnnamed = &aRow;
+      } else if ((theArray ? aRow.ReadArray : aRow.ReadSingle)
+                 != (theArray ? aFirstUnnamed->ReadArray : aFirstUnnamed->ReadSingle)) {
+        isOneReader = false;
+      }
+      if (aRow.NameLength != 0 && aRow.NameLength == theName.size()) {
+        ++aSameLength;
+        aByLength = &aRow;
+      }
     }
-    boost::any aValue;
-    (theArray ? aRow.ReadArray : aRow.ReadSingle)(theView, aValue, theContext);
-    theValue = std::move(aValue);
+    aMatch = isOneReader ? aFirstUnnamed : (aSameLength == 1 ? aByLength : nullptr);
+  }
+  if (!aMatch) {
     return;
   }
+  boost::any aValue;
+  (theArray ? aMatch->ReadArray : aMatch->ReadSingle)(theView, aValue, theContext);
+  theValue = std::move(aValue);
 }
 
 template void NXSchema_OptAttTable::Single<bool>(Base_ByteView&, boost::any&, const NXRM_ParserContext&);

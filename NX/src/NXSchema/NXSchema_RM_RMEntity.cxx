@@ -4,6 +4,7 @@
 #include <NXBase_HiddenTexts.hxx>
 #include <NXRM_ParserHelper.hxx>
 #include <NXSchema_Meta_OptPointerValue.hxx>
+#include <NXSchema_OptAttTable.hxx>
 #include <NXSchema_RM_RMRecordArea.hxx>
 #include <NXSchema_ReferenceWalk.hxx>
 
@@ -14,37 +15,17 @@ namespace internal {
 
 namespace {
 
-//! Reads one value, or the optional vector of it, into theValue.
-template <class T, bool IsVector>
-void ReadValue(Base_ByteView& theView, boost::any& theValue, const NXRM_ParserContext& theContext)
-{
-  NXRM_ParserHelper aHelper(theView, theContext);
-  if constexpr (IsVector) {
-    NXSchema_Vector<T> aValues;
-    aHelper.Parse(aValues);
-    theValue = std::move(aValues);
-  } else {
-    T aValue{};
-    aHelper.Parse(aValue);
-    theValue = std::move(aValue);
-  }
-}
+typedef NXSchema_OptAttTable Table;
+typedef boost::intrusive_ptr<NXSchema_Meta_SubObject> SubObject;
+typedef NXBase_HiddenTexts Names;
 
-template <bool IsVector>
-void ParseAttribute(int theVersion, Base_ByteView& theView, boost::any& theValue, const telva_string& theName,
-                    const NXRM_ParserContext& theContext)
-{
-  using Names = NXBase_HiddenTexts;
-  typedef boost::intrusive_ptr<NXSchema_Meta_SubObject> SubObject;
-  // Older versions build the record-area name themselves; it is the same text at every version.
-  if (theName == Names::RecordAreaAttribute) {
-    ReadValue<SubObject, IsVector>(theView, theValue, theContext);
-  } else if (theVersion >= 34 && theName == Names::UserAttributeListAttribute) {
-    ReadValue<SubObject, IsVector>(theView, theValue, theContext);
-  } else if (theVersion >= 45 && theName == Names::ObjectNameShownAttribute) {
-    ReadValue<bool, IsVector>(theView, theValue, theContext);
-  }
-}
+// Older versions build the record-area name themselves; it is the same text at every version.
+const Table::Row THE_ATTRIBUTES[] = {
+  {Names::RecordAreaAttribute, 30, 46, 30, 46, &Table::Single<SubObject>, &Table::Array<SubObject>},
+  {Names::UserAttributeListAttribute, 34, 46, 34, 46, &Table::Single<SubObject>, &Table::Array<SubObject>},
+  {Names::ObjectNameShownAttribute, 45, 46, 45, 46, &Table::Single<bool>, &Table::Array<bool>},
+  {Names::RMEntity_IntAttribute, 37, 46, 37, 46, &Table::Single<std::int32_t>, &Table::Array<std::int32_t>},
+};
 
 } // namespace
 
@@ -91,14 +72,14 @@ void NXSchema_RM_RMEntity::DriverParse(int theVersion, Base_ByteView& theView, N
 void NXSchema_RM_RMEntity::DriverParseOptAttValue(int theVersion, Base_ByteView& theView, boost::any& theValue,
                                                   const telva_string& theName, const NXRM_ParserContext& theContext)
 {
-  ParseAttribute<false>(theVersion, theView, theValue, theName, theContext);
+  Table::Read(THE_ATTRIBUTES, false, theVersion, theView, theValue, theName, theContext);
 }
 
 void NXSchema_RM_RMEntity::DriverParseOptAttValueVLA(int theVersion, Base_ByteView& theView, boost::any& theValue,
                                                      const telva_string& theName,
                                                      const NXRM_ParserContext& theContext)
 {
-  ParseAttribute<true>(theVersion, theView, theValue, theName, theContext);
+  Table::Read(THE_ATTRIBUTES, true, theVersion, theView, theValue, theName, theContext);
 }
 
 NXSchema_RM_RMRecordArea* FindRecordArea(const NXSchema_RM_RMEntity& theEntity, std::int32_t theAreaType)

@@ -16,8 +16,9 @@ typedef NXSchema_OptAttTable Table;
 
 // The array operation compares the reference list first.
 const Table::Row THE_ATTRIBUTES[] = {
-  {NXBase_HiddenTexts::SO_ReferencesAttribute, 1, 0, 13, 18, nullptr, &Table::Array<NXSchema_BaseEntity*>},
-  {NXBase_HiddenTexts::SO_IntAttribute, 16, 18, 16, 18, &Table::Single<std::int32_t>, &Table::Array<std::int32_t>},
+  {NXBase_HiddenTexts::SO_ReferencesAttribute, 1, 0, 13, 18, nullptr, &Table::Array<NXSchema_BaseEntity*>, 20},
+  {NXBase_HiddenTexts::SO_IntAttribute, 16, 18, 16, 18, &Table::Single<std::int32_t>, &Table::Array<std::int32_t>,
+   31},
 };
 
 } // namespace

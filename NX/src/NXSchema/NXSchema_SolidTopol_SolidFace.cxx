@@ -18,9 +18,9 @@ typedef boost::intrusive_ptr<NXSchema_Meta_SubObject> SubObject;
 
 const Table::Row THE_ATTRIBUTES[] = {
   {NXBase_HiddenTexts::SolidFace_ReferenceAttribute, 7, 21, 7, 21, &Table::Single<NXSchema_BaseEntity*>,
-   &Table::Array<NXSchema_BaseEntity*>},
+   &Table::Array<NXSchema_BaseEntity*>, 14},
   {NXBase_HiddenTexts::SolidFace_SubObjectAttribute, 13, 21, 13, 21, &Table::Single<SubObject>,
-   &Table::Array<SubObject>},
+   &Table::Array<SubObject>, 9},
 };
 
 } // namespace

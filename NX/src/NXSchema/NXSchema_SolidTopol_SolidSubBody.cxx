@@ -17,7 +17,8 @@ typedef NXSchema_OptAttTable Table;
 typedef boost::intrusive_ptr<NXSchema_Meta_SubObject> SubObject;
 
 const Table::Row THE_ATTRIBUTES[] = {
-  {NXBase_HiddenTexts::SolidSubBody_Attribute, 17, 21, 17, 21, &Table::Single<SubObject>, &Table::Array<SubObject>},
+  {NXBase_HiddenTexts::SolidSubBody_Attribute, 17, 21, 17, 21, &Table::Single<SubObject>, &Table::Array<SubObject>,
+   21},
 };
 
 } // namespace

@@ -19,7 +19,7 @@ const Table::Row THE_ATTRIBUTES[] = {
   {NXBase_HiddenTexts::SolidTopol_SourceAttribute, 9, 25, 9, 25, &Table::Single<NXSchema_BaseEntity*>,
    &Table::Array<NXSchema_BaseEntity*>},
   {NXBase_HiddenTexts::SolidTopol_TagAttribute, 11, 25, 11, 25, &Table::Single<NXSchema_Tag>,
-   &Table::Array<NXSchema_Tag>},
+   &Table::Array<NXSchema_Tag>, 22},
   {NXBase_HiddenTexts::SolidTopol_InheritMaterialAttribute, 25, 25, 25, 25, &Table::Single<std::int32_t>,
    &Table::Array<std::int32_t>},
 };
