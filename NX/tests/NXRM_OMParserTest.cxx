@@ -223,6 +223,25 @@ TEST(NXRM_OMParserTest, MissingDriverModes)
   EXPECT_EQ(0u, aBases->NbFailedObjects());
 }
 
+TEST(NXRM_OMParserTest, ObjectsOfAVersionWithoutLayoutAreNotReadAndSaidSo)
+{
+  // A class without a driver at any version is passed over quietly: most classes of a part are not read. A
+  // class read at other versions loses its objects at this one, which the user must hear of.
+  NXRM_OMPartitionWriter aWriter = Fixture(10, 0x4 | 0x100, false);
+  aWriter.classes[3].module = "UGS::OM::Newer";
+  aWriter.classes[3].version = 99;
+  Base_LogCapture aLog(4);
+  const auto aParser = Parse(aWriter.Write());
+  EXPECT_EQ(2u, aParser->NbCreatedObjects());
+  EXPECT_EQ(0u, aParser->NbFailedObjects());
+  EXPECT_FALSE(aParser->Partition()->Find(3));
+  const auto aRecords = aLog.Records();
+  ASSERT_EQ(1u, aRecords.size());
+  EXPECT_EQ(std::string("1 objects of class ") + NXBase_HiddenTexts::Meta_VersionedObject
+              + " version 99 are not read: this reader has no layout for that version",
+            aRecords[0].Text.ToStdString());
+}
+
 TEST(NXRM_OMParserTest, ObjectRunsSkipEmptyAndEmbeddedClasses)
 {
   // An empty class first and an embedded class with objects between two runs: neither takes objects.

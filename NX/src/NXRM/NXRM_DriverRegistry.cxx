@@ -290,7 +290,14 @@ const NXRM_BaseDriver* NXRM_DriverRegistry::Find(const telva_string& theKey) con
 
 bool NXRM_DriverRegistry::Add(const telva_string& theKey, std::unique_ptr<NXRM_BaseDriver> theDriver)
 {
+  const std::size_t aBlank = theKey.rfind(' ');
+  myClassNames.insert(aBlank == telva_string::npos ? theKey : theKey.substr(0, aBlank));
   return myMap.emplace(theKey, std::move(theDriver)).second;
+}
+
+bool NXRM_DriverRegistry::HasClass(const telva_string& theClassName) const
+{
+  return myClassNames.count(theClassName) != 0;
 }
 
 const NXRM_DriverRegistry::TableRow* NXRM_DriverRegistry::KeyTable(std::size_t& theSize)

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace telva {
@@ -64,6 +65,9 @@ public:
   //! Inserts the driver under the key; when the key is taken the present driver stays and this one is freed.
   bool Add(const telva_string& theKey, std::unique_ptr<NXRM_BaseDriver> theDriver);
 
+  //! True when some version of the class (its key without the version) has a driver.
+  bool HasClass(const telva_string& theClassName) const;
+
   std::size_t Size() const { return myMap.size(); }
   const Map& Drivers() const { return myMap; }
 
@@ -74,6 +78,7 @@ public:
 
 private:
   Map myMap;
+  std::unordered_set<telva_string, boost::hash<telva_string>> myClassNames;
 };
 
 //! The registry, built on first use under the guard of a function-local static.

@@ -27,6 +27,23 @@ namespace internal {
 
 namespace {
 
+//! A class read at other versions but not at this one loses every object of its run (the bodies of a newer
+//! release, say): said once per run, at the level of an object that fails, so that the loss is seen.
+void LogVersionWithoutLayout(const ClassDescriptor& theClass, const NXRM_DriverRegistry& theRegistry)
+{
+  const telva_string aName = StripClassPrefix(theClass.name);
+  Base_Logger& aLogger = Base_Logger::GlobalInstance();
+  if (theClass.objectCounter == 0 || !theRegistry.HasClass(aName) || !aLogger.CanAccept(4)) {
+    return;
+  }
+  const std::string aText = (boost::format("%1% objects of class %2% version %3% are not read: this reader has no "
+                                           "layout for that version")
+                             % theClass.objectCounter % aName.c_str() % theClass.version)
+                              .str();
+  aLogger.ForcedLog(4, Base_UTF16String(aText), "NX/src/NXRM/NXRM_OMParser", __LINE__,
+                    "void telva::internal::NXRM_OMParser::Parse(telva::internal::Base_ByteView&)");
+}
+
 typedef std::vector<std::int32_t, Base_Allocator<std::int32_t>> IntVector;
 
 //! What copies of class-table texts may take while a partition is read: this many times the partition, plus
@@ -588,6 +605,9 @@ NXRM_OMParser::ObjectList NXRM_OMParser::ReadObjectTable(Base_ByteView& theView,
     if (!isDriverKnown) {
       aDriver = aRegistry.Find(MakeDriverKey(*aClass, true));
       isDriverKnown = true;
+      if (!aDriver) {
+        LogVersionWithoutLayout(*aClass, aRegistry);
+      }
     }
     const Base_ByteView anObjectView(myPartitionBase + aBegin, myPartitionBase + anEnd);
     if (aDriver) {
