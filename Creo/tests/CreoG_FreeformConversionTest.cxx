@@ -152,6 +152,20 @@ TEST(CreoG_FreeformConversion, SweptSurfacePointsAtCreoParameters)
      [&](double theU, double theV) {
        return FromFrame(anOrigin, gp_XYZ(4 * theU, 3 * theV, theV * (2 + 4 * theU)));
      }},
+    {"ruled from a point to a line",
+     [&] {
+       auto* aSurface = new CreoSchema_RuledSurface();
+       SetFrame(aSurface->local_sys, anOrigin);
+       boost::intrusive_ptr<CreoSchema_Point> anApex(new CreoSchema_Point());
+       anApex->x = 1;
+       anApex->y = 2;
+       aSurface->curve_1 = anApex;
+       aSurface->curve_2 = Line(gp_XYZ(0, 3, 2), gp_XYZ(4, 3, 6));
+       return aSurface;
+     },
+     [&](double theU, double theV) {
+       return FromFrame(anOrigin, gp_XYZ(1 + theV * (4 * theU - 1), 2 + theV, theV * (2 + 4 * theU)));
+     }},
   };
   const double aParams[][2] = {{0.0, 0.0}, {0.3, 0.2}, {1.0, 0.5}, {2.5, 1.0}};
   for (const Case& aCase : aCases) {
@@ -236,20 +250,24 @@ TEST(CreoG_FreeformConversion, RationalProfilePointsMeetTheTorusNeighbour)
 TEST(CreoG_FreeformConversion, FilletRunsOverItsVRange)
 {
   // A fillet of radius 5 around the z axis, from z = 0 to z = 3, its v range [1, 3] of the centre curve.
+  // Real straight fillets store their tangent spline as one direction repeated.
   struct Case
   {
     double ParV0;
     double ParV1;
+    gp_XYZ LastTangent;
   };
-  for (const Case& aCase : {Case{0.0, 3.0}, Case{1.0, 3.0}}) {
+  for (const Case& aCase : {Case{0.0, 3.0, gp_XYZ(0, 0, 1.0001)}, Case{1.0, 3.0, gp_XYZ(0, 0, 1.0001)},
+                            Case{1.0, 3.0, gp_XYZ(0, 0, 1)}}) {
     boost::intrusive_ptr<CreoSchema_FilletSurface> aFillet(new CreoSchema_FilletSurface());
     aFillet->ctr_spline = Spline(gp_XYZ(0, 0, 0), gp_XYZ(0, 0, 3), 0.0, 3.0);
     aFillet->pnt_spline = Spline(gp_XYZ(5, 0, 0), gp_XYZ(5, 0, 3), 0.0, 3.0);
-    aFillet->tan_spline = Spline(gp_XYZ(0, 0, 1), gp_XYZ(0, 0, 1.0001), 0.0, 3.0);
+    aFillet->tan_spline = Spline(gp_XYZ(0, 0, 1), aCase.LastTangent, 0.0, 3.0);
     aFillet->par_v_0 = aCase.ParV0;
     aFillet->par_v_1 = aCase.ParV1;
     Pass aPass(2.0);
-    ASSERT_TRUE(aPass.Paste(aFillet));
+    ASSERT_TRUE(aPass.Paste(aFillet)) << aCase.LastTangent.Z();
+    EXPECT_TRUE(aPass.Messages().empty());
     const auto aSurface = opencascade::handle<BaseGGeom_Surface>::DownCast(aPass.Result);
     ASSERT_FALSE(aSurface.IsNull());
     EXPECT_DOUBLE_EQ(aSurface->UScale(), 1.0);
@@ -328,6 +346,17 @@ TEST(CreoG_FreeformConversion, EntitiesThatDoNotConvertSayWhy)
        return aSurface;
      },
      "Failed to convert support curve in RuledSurfaceDriver"},
+    {"ruled surface between two points",
+     [] {
+       auto* aSurface = new CreoSchema_RuledSurface();
+       SetFrame(aSurface->local_sys, gp_XYZ());
+       aSurface->curve_1 = new CreoSchema_Point();
+       boost::intrusive_ptr<CreoSchema_Point> aSecond(new CreoSchema_Point());
+       aSecond->x = 1.0;
+       aSurface->curve_2 = aSecond;
+       return aSurface;
+     },
+     "Failed to create ruled surface"},
     {"tabulated cylinder without a curve",
      [] {
        auto* aSurface = new CreoSchema_TabulatedCylinder();

@@ -210,6 +210,14 @@ TEST(CreoRM_Driver, ElementaryAndSweptSurfaces)
   auto aRuled = FillFrom<CreoSchema_RuledSurface>(Ent("ruled_srf", Ent("curve_1(arc)", Dbl("radius", 1))));
   EXPECT_TRUE(dynamic_cast<CreoSchema_Arc*>(aRuled->curve_1.get()));
   EXPECT_FALSE(aRuled->curve_2);
+  // A rail that shrinks to one point, the apex of a cone-like surface; a point without coordinates
+  // gives no rail.
+  aRuled = FillFrom<CreoSchema_RuledSurface>(Ent("ruled_srf", Ent("curve_1(point)", Int("id", -1), Dbls("pnt", {1, 2, 3})),
+                                                 Ent("curve_2(point)", Int("id", -1))));
+  const auto* anApex = dynamic_cast<CreoSchema_Point*>(aRuled->curve_1.get());
+  ASSERT_TRUE(anApex);
+  EXPECT_EQ((Doubles{1, 2, 3}), (Doubles{anApex->x, anApex->y, anApex->z}));
+  EXPECT_FALSE(aRuled->curve_2);
 
   // Nested entities that give no curve leave the field absent.
   EXPECT_FALSE(FillFrom<CreoSchema_RevolutionSurface>(Ent("srf_rev", Ent("curve(plane)")))->curve);

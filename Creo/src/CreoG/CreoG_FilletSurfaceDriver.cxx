@@ -98,6 +98,31 @@ bool SectionPoleRates(const GeomAdaptor_Curve& theSupport, const GeomAdaptor_Cur
   return true;
 }
 
+//! The tangent rail of a spline whose points all coincide: the fillet runs along one direction, which
+//! stays constant over the parameters. Null when the spline is not such a rail.
+Handle(Geom_Curve) ConstantTangentRail(const CreoSchema_Entity* theEntity, double theUnitCoef)
+{
+  const CreoSchema_Spline* aSpline = dynamic_cast<const CreoSchema_Spline*>(theEntity);
+  if (!aSpline) {
+    return Handle(Geom_Curve)();
+  }
+  const CreoSchema_DoubleArray2D& aPoints = aSpline->i_pnts;
+  const std::size_t aCount = aPoints.shape()[0];
+  if (aCount < 2 || aPoints.shape()[1] < 3 || aSpline->params.size() != aCount) {
+    return Handle(Geom_Curve)();
+  }
+  const double aCoef = aSpline->unscaled ? 1.0 : theUnitCoef;
+  const gp_Pnt aFirst(aPoints[0][0] * aCoef, aPoints[0][1] * aCoef, aPoints[0][2] * aCoef);
+  for (std::size_t aRow = 1; aRow < aCount; ++aRow) {
+    const gp_Pnt aPoint(aPoints[aRow][0] * aCoef, aPoints[aRow][1] * aCoef, aPoints[aRow][2] * aCoef);
+    // Also false for values that are not finite.
+    if (!(aFirst.SquareDistance(aPoint) <= Precision::SquareConfusion())) {
+      return Handle(Geom_Curve)();
+    }
+  }
+  return MakeConstantCurve(aFirst, aSpline->params.front(), aSpline->params.back());
+}
+
 } // namespace
 
 //==============================================================================
@@ -207,7 +232,12 @@ void FilletSurfaceDriver(const boost::intrusive_ptr<CreoSchema_FilletSurface>& t
     {theEntity->ctr_spline, "Failed to convert centers curve in FilletSurfaceDriver", Handle(Geom_Curve)()},
     {theEntity->tan_spline, "Failed to convert tangent curve in FilletSurfaceDriver", Handle(Geom_Curve)()},
   };
+  // A tangent rail that stands still describes a straight fillet; as a curve it would be refused.
+  aRails[2].Curve = ConstantTangentRail(theEntity->tan_spline.get(), theContext.Generator().UnitCoef());
   for (Rail& aRail : aRails) {
+    if (!aRail.Curve.IsNull()) {
+      continue;
+    }
     opencascade::handle<Standard_Transient> aPasted;
     const Handle(BaseGGeom_Curve) aWrapper = PasteEntity(aRail.Entity, aPasted, theContext)
                                                ? Handle(BaseGGeom_Curve)::DownCast(aPasted)

@@ -288,6 +288,23 @@ opencascade::handle<Geom_BSplineCurve> MakePolyline(const TColgp_Array1OfPnt& th
 }
 
 //==============================================================================
+opencascade::handle<Geom_BSplineCurve> MakeConstantCurve(const gp_Pnt& thePoint, double theFirst, double theLast)
+{
+  if (!IsFinite(thePoint.XYZ()) || !std::isfinite(theFirst) || !std::isfinite(theLast)
+      || !(theLast - theFirst > Precision::PConfusion())) {
+    return nullptr;
+  }
+  TColgp_Array1OfPnt aPoles(1, 2);
+  aPoles.Init(thePoint);
+  TColStd_Array1OfReal aKnots(1, 2);
+  aKnots.SetValue(1, theFirst);
+  aKnots.SetValue(2, theLast);
+  TColStd_Array1OfInteger aMults(1, 2);
+  aMults.Init(2);
+  return new Geom_BSplineCurve(aPoles, aKnots, aMults, 1);
+}
+
+//==============================================================================
 opencascade::handle<Geom2d_BSplineCurve> MakePolyline(const TColgp_Array1OfPnt2d& thePoints)
 {
   const Standard_Integer aCount = thePoints.Length();

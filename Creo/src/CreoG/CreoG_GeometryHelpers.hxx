@@ -66,6 +66,10 @@ opencascade::handle<Geom2d_BSplineCurve> InterpolateSpline(const TColgp_HArray1O
 opencascade::handle<Geom_BSplineCurve> MakePolyline(const TColgp_Array1OfPnt& thePoints,
                                                     const TColStd_Array1OfReal& theParams);
 
+//! The curve that stays at thePoint over [theFirst, theLast]: a rail or direction field that does not
+//! move. Null for a point or range that is not finite, or an empty range.
+opencascade::handle<Geom_BSplineCurve> MakeConstantCurve(const gp_Pnt& thePoint, double theFirst, double theLast);
+
 //! The planar polyline through thePoints at the parameters InterpolateSpline gives them (evenly
 //! spread on [0, 1]), so that the points of one edge row stand at one parameter on every face. A
 //! point that repeats the one kept before it is merged into it, as above.

@@ -5,6 +5,7 @@
 #include <CreoG_GeometryHelpers.hxx>
 #include <CreoG_RationalProfileSurface.hxx>
 #include <CreoG_Results.hxx>
+#include <CreoSchema_Point.hxx>
 #include <CreoSchema_RevolutionSurface.hxx>
 #include <CreoSchema_RuledSurface.hxx>
 #include <CreoSchema_TabulatedCylinder.hxx>
@@ -41,6 +42,20 @@ Handle(Geom_Curve) PasteCurve(const boost::intrusive_ptr<CreoSchema_Entity>& the
     return Handle(Geom_Curve)();
   }
   return Handle(Geom_Curve)::DownCast(aWrapper->Curve()->Transformed(theToModel));
+}
+
+//! A rail of a ruled surface. A point rail (the apex of a cone-like surface) stays at the point over
+//! [0, 1]; the ruling spreads the other rail's parameters along it.
+Handle(Geom_Curve) RailCurve(const boost::intrusive_ptr<CreoSchema_Entity>& theEntity,
+                             Base_GDriverContext& theContext,
+                             const gp_Trsf& theToModel)
+{
+  if (const CreoSchema_Point* aPoint = dynamic_cast<const CreoSchema_Point*>(theEntity.get())) {
+    const double aCoef = theContext.Generator().UnitCoef();
+    const gp_Pnt aModel = gp_Pnt(aPoint->x * aCoef, aPoint->y * aCoef, aPoint->z * aCoef).Transformed(theToModel);
+    return MakeConstantCurve(aModel, 0.0, 1.0);
+  }
+  return PasteCurve(theEntity, theContext, theToModel);
 }
 
 gp_Trsf FromFrame(const gp_Ax3& theFrame)
@@ -95,11 +110,17 @@ void RuledSurfaceDriver(const boost::intrusive_ptr<CreoSchema_RuledSurface>& the
   Handle(Geom_Curve) aCurves[2];
   const boost::intrusive_ptr<CreoSchema_Entity>* anEntities[2] = {&theEntity->curve_1, &theEntity->curve_2};
   for (int anIndex = 0; anIndex < 2; ++anIndex) {
-    aCurves[anIndex] = PasteCurve(*anEntities[anIndex], theContext, aToModel);
+    aCurves[anIndex] = RailCurve(*anEntities[anIndex], theContext, aToModel);
     if (aCurves[anIndex].IsNull()) {
       AddFailMessage(theContext.Generator(), theEntity, "Failed to convert support curve in RuledSurfaceDriver");
       return;
     }
+  }
+  // Two point rails rule no surface.
+  if (dynamic_cast<const CreoSchema_Point*>(theEntity->curve_1.get())
+      && dynamic_cast<const CreoSchema_Point*>(theEntity->curve_2.get())) {
+    AddFailMessage(theContext.Generator(), theEntity, "Failed to create ruled surface");
+    return;
   }
   Handle(Geom_Surface) aSurface = MakeRuledSurface(aCurves[0], aCurves[1]);
   if (aSurface.IsNull() || !Algo_Surface::ReparametrizeU(aSurface, 0.0, 1.0)

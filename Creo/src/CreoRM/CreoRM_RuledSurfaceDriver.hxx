@@ -22,6 +22,8 @@ class CreoRM_RuledSurfaceDriver : public CreoRM_EntityDriver<CreoSchema_RuledSur
 public:
   //! The field names in the order Fill reads them.
   static const CreoRM_FieldNameList FieldNames;
+  //! The field of a rail that is a single point (the apex of a cone-like surface).
+  static const CreoRM_FieldNameList PointFieldNames;
 };
 
 } // namespace internal

@@ -6,7 +6,7 @@
 namespace telva {
 namespace internal {
 
-//! A point; the control point of a B-spline curve.
+//! A point; the control point of a B-spline curve, or the point rail of a ruled surface.
 class CreoSchema_Point : public CreoSchema_Entity
 {
 public:

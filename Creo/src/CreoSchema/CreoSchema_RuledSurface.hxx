@@ -17,9 +17,9 @@ public:
 
   //! Local frame: rows 0 to 2 hold the X, Y and Z directions as columns, row 3 the origin.
   CreoSchema_DoubleArray2D local_sys;
-  //! First rail curve, owned.
+  //! First rail, owned: a curve, or a CreoSchema_Point where the rules meet in one point.
   boost::intrusive_ptr<CreoSchema_Entity> curve_1;
-  //! Second rail curve, owned.
+  //! Second rail, owned, of the same kinds.
   boost::intrusive_ptr<CreoSchema_Entity> curve_2;
 };
 
