@@ -31,6 +31,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <string>
 #include <vector>
 
 using namespace telva::internal;
@@ -452,7 +453,7 @@ enum class Carried
   Nothing
 };
 
-//! theSurface sampled as a condition-0 entity over theU x theV, carrying its derivatives as theCarried says.
+//! theShape sampled into theSurface as a condition-0 entity over theU x theV, with its derivatives as theCarried says.
 void FillConditionZero(CreoSchema_SplineSurface& theSurface,
                        const PoleSurface& theShape,
                        const std::vector<double>& theU,
@@ -533,11 +534,12 @@ TEST(CreoG_SplineSurface, ConditionZeroConvertsFromWhatItCarries)
         gp_Pnt aPoint;
         gp_Vec aDU, aDV, aDUU, aDVV, aDUV;
         aResult->D2(anU, aV, aPoint, aDU, aDV, aDUU, aDVV, aDUV);
-        EXPECT_LT((aPoint.XYZ() - aCoef * aShape.Value(anU, aV)).Modulus(), 1e-9) << aCase.Name << " " << anU << "," << aV;
+        const std::string aWhere = std::string(aCase.Name) + " at " + std::to_string(anU) + "," + std::to_string(aV);
+        EXPECT_LT((aPoint.XYZ() - aCoef * aShape.Value(anU, aV)).Modulus(), 1e-9) << aWhere;
         if (aCase.MatchesDerivatives) {
-          EXPECT_LT((aDU.XYZ() - aCoef * aShape.DU(anU, aV)).Modulus(), 1e-8) << aCase.Name << " " << anU << "," << aV;
-          EXPECT_LT((aDV.XYZ() - aCoef * aShape.DV(anU, aV)).Modulus(), 1e-8) << aCase.Name << " " << anU << "," << aV;
-          EXPECT_LT((aDUV.XYZ() - aCoef * aShape.DUV(anU, aV)).Modulus(), 1e-8) << aCase.Name << " " << anU << "," << aV;
+          EXPECT_LT((aDU.XYZ() - aCoef * aShape.DU(anU, aV)).Modulus(), 1e-8) << aWhere;
+          EXPECT_LT((aDV.XYZ() - aCoef * aShape.DV(anU, aV)).Modulus(), 1e-8) << aWhere;
+          EXPECT_LT((aDUV.XYZ() - aCoef * aShape.DUV(anU, aV)).Modulus(), 1e-8) << aWhere;
         }
       }
     }

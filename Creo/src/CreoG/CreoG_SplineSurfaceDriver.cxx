@@ -46,7 +46,7 @@ bool HasAny(const CreoSchema_SplineSurface& theSurface)
          || theSurface.uv_deriv.num_elements() != 0;
 }
 
-//! theCount rows, row k at (k / theNbV, k % theNbV), as i_points lays them out.
+//! theNbU x theNbV vectors times theCoef: row k of theArray at (k / theNbV, k % theNbV), as in i_points.
 void ReadPerPoint(const CreoSchema_DoubleArray2D& theArray,
                   std::size_t theNbU,
                   std::size_t theNbV,
@@ -57,7 +57,8 @@ void ReadPerPoint(const CreoSchema_DoubleArray2D& theArray,
   theVectors.Resize(0, static_cast<int>(theNbU) - 1, 0, static_cast<int>(theNbV) - 1, Standard_False);
   for (std::size_t anI = 0; anI < theNbU; ++anI) {
     for (std::size_t aJ = 0; aJ < theNbV; ++aJ) {
-      theVectors.SetValue(static_cast<int>(anI), static_cast<int>(aJ), gp_Vec(Row(theArray, anI * theNbV + aJ, aCoefs)));
+      theVectors.SetValue(static_cast<int>(anI), static_cast<int>(aJ),
+                          gp_Vec(Row(theArray, anI * theNbV + aJ, aCoefs)));
     }
   }
 }
