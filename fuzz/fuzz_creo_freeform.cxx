@@ -106,6 +106,11 @@ boost::intrusive_ptr<CreoSchema_SplineSurface> MakeSplineSurface(FuzzBytes& theB
   theBytes.Rows(aSurface->end_u_tangts, 2 * aNbV);
   theBytes.Rows(aSurface->end_v_tangts, 2 * aNbU);
   theBytes.Rows(aSurface->end_uv_deriv, 4);
+  if (theBytes.Byte() % 2) {
+    theBytes.Rows(aSurface->u_tangts, aNbU * aNbV);
+    theBytes.Rows(aSurface->v_tangts, aNbU * aNbV);
+    theBytes.Rows(aSurface->uv_deriv, aNbU * aNbV);
+  }
   return aSurface;
 }
 

@@ -31,6 +31,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <string>
 #include <vector>
 
 using namespace telva::internal;
@@ -410,7 +411,149 @@ void FillPolynomialGrid(CreoSchema_SplineSurface& theSurface,
   SetRows(theSurface.end_uv_deriv, aTwists);
 }
 
+//! A surface with a pole along u = 0, bicubic for theWave 0 and not bicubic otherwise, with its first
+//! derivatives and twist.
+struct PoleSurface
+{
+  double Wave;
+  gp_XYZ Value(double theU, double theV) const
+  {
+    return gp_XYZ(theU * (1 + theV * theV), theU * (theV * theV * theV - theU * theV),
+                  theU * theU * theU + theU * theV + Wave * std::sin(theU) * std::cos(theV));
+  }
+  gp_XYZ DU(double theU, double theV) const
+  {
+    return gp_XYZ(1 + theV * theV, theV * theV * theV - 2 * theU * theV,
+                  3 * theU * theU + theV + Wave * std::cos(theU) * std::cos(theV));
+  }
+  gp_XYZ DV(double theU, double theV) const
+  {
+    return gp_XYZ(2 * theU * theV, 3 * theU * theV * theV - theU * theU, theU - Wave * std::sin(theU) * std::sin(theV));
+  }
+  gp_XYZ DUV(double theU, double theV) const
+  {
+    return gp_XYZ(2 * theV, 3 * theV * theV - 2 * theU, 1 - Wave * std::cos(theU) * std::sin(theV));
+  }
+};
+
+Rows AsRows(const std::vector<gp_XYZ>& theValues)
+{
+  Rows aRows;
+  for (const gp_XYZ& aValue : theValues) {
+    aRows.push_back({aValue.X(), aValue.Y(), aValue.Z()});
+  }
+  return aRows;
+}
+
+//! How a condition-0 entity carries its derivatives.
+enum class Carried
+{
+  AtEveryPoint,
+  AtEnds,
+  Nothing
+};
+
+//! theShape sampled into theSurface as a condition-0 entity over theU x theV, with its derivatives as theCarried says.
+void FillConditionZero(CreoSchema_SplineSurface& theSurface,
+                       const PoleSurface& theShape,
+                       const std::vector<double>& theU,
+                       const std::vector<double>& theV,
+                       Carried theCarried)
+{
+  std::vector<gp_XYZ> aPoints, aDU, aDV, aDUV, anEndU, anEndV, aCorners;
+  for (const double anU : theU) {
+    for (const double aV : theV) {
+      aPoints.push_back(theShape.Value(anU, aV));
+      aDU.push_back(theShape.DU(anU, aV));
+      aDV.push_back(theShape.DV(anU, aV));
+      aDUV.push_back(theShape.DUV(anU, aV));
+    }
+  }
+  for (const double anU : {theU.front(), theU.back()}) {
+    for (const double aV : theV) {
+      anEndU.push_back(theShape.DU(anU, aV));
+    }
+    for (const double aV : {theV.front(), theV.back()}) {
+      aCorners.push_back(theShape.DUV(anU, aV));
+    }
+  }
+  for (const double aV : {theV.front(), theV.back()}) {
+    for (const double anU : theU) {
+      anEndV.push_back(theShape.DV(anU, aV));
+    }
+  }
+  theSurface.tan_cond_u = 0;
+  theSurface.tan_cond_v = 0;
+  SetValues(theSurface.u_params, theU);
+  SetValues(theSurface.v_params, theV);
+  SetRows(theSurface.i_points, AsRows(aPoints));
+  if (theCarried == Carried::AtEveryPoint) {
+    SetRows(theSurface.u_tangts, AsRows(aDU));
+    SetRows(theSurface.v_tangts, AsRows(aDV));
+    SetRows(theSurface.uv_deriv, AsRows(aDUV));
+  } else if (theCarried == Carried::AtEnds) {
+    SetRows(theSurface.end_u_tangts, AsRows(anEndU));
+    SetRows(theSurface.end_v_tangts, AsRows(anEndV));
+    SetRows(theSurface.end_uv_deriv, AsRows(aCorners));
+  }
+}
+
 } // namespace
+
+TEST(CreoG_SplineSurface, ConditionZeroConvertsFromWhatItCarries)
+{
+  // Three u values, the first a pole, as the smallest imported grids; uneven steps both ways.
+  const std::vector<double> aU = {0.0, 0.4, 1.5};
+  const std::vector<double> aV = {-1.0, 0.5, 1.0, 2.5};
+  const double aCoef = 25.4;
+  struct Case
+  {
+    const char* Name;
+    Carried Form;
+    double Wave;
+    //! The derivatives at the grid points are the entity's.
+    bool MatchesDerivatives;
+    //! The bicubic is reproduced between the grid points too.
+    bool Reproduces;
+  };
+  const Case aCases[] = {
+    {"derivatives at every point", Carried::AtEveryPoint, 1.0, true, false},
+    {"derivatives at every point, bicubic", Carried::AtEveryPoint, 0.0, true, true},
+    {"end tangents and corner twists, bicubic", Carried::AtEnds, 0.0, false, true},
+    {"nothing but points", Carried::Nothing, 1.0, false, false},
+  };
+  for (const Case& aCase : aCases) {
+    const PoleSurface aShape{aCase.Wave};
+    CreoSchema_SplineSurface aSurface;
+    FillConditionZero(aSurface, aShape, aU, aV, aCase.Form);
+    std::string anError;
+    const Handle(Geom_BSplineSurface) aResult = MakeSplineSurface(aSurface, aCoef, anError);
+    ASSERT_FALSE(aResult.IsNull()) << aCase.Name << ": " << anError;
+    for (const double anU : aU) {
+      for (const double aV : aV) {
+        gp_Pnt aPoint;
+        gp_Vec aDU, aDV, aDUU, aDVV, aDUV;
+        aResult->D2(anU, aV, aPoint, aDU, aDV, aDUU, aDVV, aDUV);
+        const std::string aWhere = std::string(aCase.Name) + " at " + std::to_string(anU) + "," + std::to_string(aV);
+        EXPECT_LT((aPoint.XYZ() - aCoef * aShape.Value(anU, aV)).Modulus(), 1e-9) << aWhere;
+        if (aCase.MatchesDerivatives) {
+          EXPECT_LT((aDU.XYZ() - aCoef * aShape.DU(anU, aV)).Modulus(), 1e-8) << aWhere;
+          EXPECT_LT((aDV.XYZ() - aCoef * aShape.DV(anU, aV)).Modulus(), 1e-8) << aWhere;
+          EXPECT_LT((aDUV.XYZ() - aCoef * aShape.DUV(anU, aV)).Modulus(), 1e-8) << aWhere;
+        }
+      }
+    }
+    for (const double aV : {-0.7, 0.8, 2.0}) {
+      EXPECT_LT(aResult->Value(0.0, aV).Distance(gp::Origin()), 1e-9) << aCase.Name << ": the pole";
+      if (aCase.Reproduces) {
+        for (const double anU : {0.1, 0.9, 1.2}) {
+          EXPECT_LT((aResult->Value(anU, aV).XYZ() - aCoef * aShape.Value(anU, aV)).Modulus(), 1e-9)
+            << aCase.Name << " " << anU << "," << aV;
+        }
+      }
+    }
+  }
+}
 
 TEST(CreoG_SplineSurface, PassesThroughItsGridAtCreoParameters)
 {
@@ -421,7 +564,7 @@ TEST(CreoG_SplineSurface, PassesThroughItsGridAtCreoParameters)
     int TanU;
     int TanV;
   };
-  for (const Case& aCase : {Case{4, 4}, Case{3, 4}, Case{4, 3}, Case{3, 3}, Case{5, -1}}) {
+  for (const Case& aCase : {Case{4, 4}, Case{3, 4}, Case{4, 3}, Case{3, 3}, Case{5, -1}, Case{0, 0}, Case{0, 4}}) {
     CreoSchema_SplineSurface aSurface;
     FillPolynomialGrid(aSurface, aU, aV);
     aSurface.tan_cond_u = aCase.TanU;
@@ -459,12 +602,14 @@ TEST(CreoG_SplineSurface, PassesThroughItsGridAtCreoParameters)
     EXPECT_FALSE(aResult.IsNull()) << theTanU << "," << theTanV << ": " << anError;
     return aResult;
   };
-  const Handle(Geom_BSplineSurface) aBare = aMake(3, 3, false);
   const Handle(Geom_BSplineSurface) aWithout = aMake(4, 4, true);
-  ASSERT_FALSE(aBare.IsNull() || aWithout.IsNull());
-  for (const double anU : {0.0, 0.3, 1.1, 2.0}) {
-    for (const double aV : {-1.0, -0.4, 0.7, 1.5}) {
-      EXPECT_LT(aBare->Value(anU, aV).Distance(aWithout->Value(anU, aV)), 1e-12) << anU << "," << aV;
+  for (const int aCondition : {3, 0}) {
+    const Handle(Geom_BSplineSurface) aBare = aMake(aCondition, aCondition, false);
+    ASSERT_FALSE(aBare.IsNull() || aWithout.IsNull());
+    for (const double anU : {0.0, 0.3, 1.1, 2.0}) {
+      for (const double aV : {-1.0, -0.4, 0.7, 1.5}) {
+        EXPECT_LT(aBare->Value(anU, aV).Distance(aWithout->Value(anU, aV)), 1e-12) << anU << "," << aV;
+      }
     }
   }
 }
@@ -478,7 +623,29 @@ TEST(CreoG_SplineSurface, RefusesUnsupportedConditionsAndShortArrays)
   };
   const Case aCases[] = {
     {"u condition 2", [](CreoSchema_SplineSurface& theS) { theS.tan_cond_u = 2; }},
-    {"v condition 0", [](CreoSchema_SplineSurface& theS) { theS.tan_cond_v = 0; }},
+    {"v condition 1", [](CreoSchema_SplineSurface& theS) { theS.tan_cond_v = 1; }},
+    // Derivatives at every point must cover the grid, all three of them.
+    {"u derivatives for one point less",
+     [](CreoSchema_SplineSurface& theS) {
+       theS.tan_cond_u = 0;
+       SetRows(theS.u_tangts, Rows(11, {1, 0, 0}));
+       SetRows(theS.v_tangts, Rows(12, {0, 1, 0}));
+       SetRows(theS.uv_deriv, Rows(12, {0, 0, 1}));
+     }},
+    {"v derivatives of two coordinates",
+     [](CreoSchema_SplineSurface& theS) {
+       theS.tan_cond_v = 0;
+       SetRows(theS.u_tangts, Rows(12, {1, 0, 0}));
+       SetRows(theS.v_tangts, Rows(12, {0, 1}));
+       SetRows(theS.uv_deriv, Rows(12, {0, 0, 1}));
+     }},
+    {"twists missing",
+     [](CreoSchema_SplineSurface& theS) {
+       theS.tan_cond_u = 0;
+       theS.tan_cond_v = 0;
+       SetRows(theS.u_tangts, Rows(12, {1, 0, 0}));
+       SetRows(theS.v_tangts, Rows(12, {0, 1, 0}));
+     }},
     {"u tangents for fewer v parameters",
      [](CreoSchema_SplineSurface& theS) {
        theS.tan_cond_u = 3;

@@ -260,6 +260,24 @@ TEST(CreoRM_Driver, FreeformSurfaces)
   EXPECT_EQ((std::vector<std::size_t>{12, 3}), Shape(aSpline->i_points));
   EXPECT_FALSE(FillFrom<CreoSchema_CylindricalSplineSurface>(Ent("cyl_splsrf", Grid("local_sys", 4, 3)))->splsrf);
 
+  // Imported surfaces carry derivatives at every point under names that end like the end arrays'.
+  auto aPerPoint = FillFrom<CreoSchema_SplineSurface>(
+    Ent("splsrf", Ints("tan_cond", {0, 0}), Grid("i_points", 6, 3), Grid("u_tangts", 6, 3), Grid("v_tangts", 7, 3),
+        Grid("uv_deriv", 8, 3), Dbls("u_params", {0, 1, 2}), Dbls("v_params", {0, 1})));
+  EXPECT_EQ((std::vector<std::size_t>{6, 3}), Shape(aPerPoint->u_tangts));
+  EXPECT_EQ((std::vector<std::size_t>{7, 3}), Shape(aPerPoint->v_tangts));
+  EXPECT_EQ((std::vector<std::size_t>{8, 3}), Shape(aPerPoint->uv_deriv));
+  EXPECT_EQ(0u, aPerPoint->end_u_tangts.num_elements() + aPerPoint->end_v_tangts.num_elements()
+                  + aPerPoint->end_uv_deriv.num_elements());
+  EXPECT_EQ((Doubles{0, 1}), D(aPerPoint->v_params));
+  auto anEnds = FillFrom<CreoSchema_SplineSurface>(
+    Ent("splsrf", Ints("tan_cond", {0, 0}), Grid("i_points", 6, 3), Grid("end_u_tangts", 4, 3),
+        Grid("end_v_tangts", 6, 3), Grid("end_uv_deriv", 4, 2), Dbls("u_params", {0, 1, 2}), Dbls("v_params", {0, 1})));
+  EXPECT_EQ((std::vector<std::size_t>{4, 3}), Shape(anEnds->end_u_tangts));
+  EXPECT_EQ((std::vector<std::size_t>{6, 3}), Shape(anEnds->end_v_tangts));
+  EXPECT_EQ((std::vector<std::size_t>{4, 2}), Shape(anEnds->end_uv_deriv));
+  EXPECT_EQ(0u, anEnds->u_tangts.num_elements() + anEnds->v_tangts.num_elements() + anEnds->uv_deriv.num_elements());
+
   auto aBare = FillFrom<CreoSchema_SplineSurface>(Ent("splsrf", Ints("tan_cond", {4})));
   EXPECT_EQ(0, aBare->tan_cond_u) << "one condition: absent";
   EXPECT_EQ(0, aBare->tan_cond_v);

@@ -33,6 +33,18 @@ public:
                                              const TColgp_Array2OfVec* theVTangents,
                                              const TColgp_Array2OfVec* theTwists,
                                              std::string* theError = nullptr);
+
+  //! The C1 bicubic surface through every grid point with the given first derivatives and twist there:
+  //! theUDerivatives (dS/du), theVDerivatives (dS/dv) and theTwists (d2S/dudv) are nu x nv like thePoints.
+  //! Knots of multiplicity two at the inner parameters, so each patch is the cubic Hermite patch of its
+  //! four corners. Null, with the reason in theError when given, as for Perform.
+  static Handle(Geom_BSplineSurface) PerformHermite(const std::vector<double>& theUParams,
+                                                    const std::vector<double>& theVParams,
+                                                    const TColgp_Array2OfPnt& thePoints,
+                                                    const TColgp_Array2OfVec& theUDerivatives,
+                                                    const TColgp_Array2OfVec& theVDerivatives,
+                                                    const TColgp_Array2OfVec& theTwists,
+                                                    std::string* theError = nullptr);
 };
 
 } // namespace internal

@@ -27,34 +27,51 @@ struct DirectionScheme
   std::vector<int> Sources;
 };
 
-DirectionScheme MakeScheme(const std::vector<double>& theParams, bool theWithTangents)
+//! Where one direction carries derivatives: nowhere, at its two ends, or at every parameter.
+enum class Derivatives
+{
+  None,
+  AtEnds,
+  AtEveryParam
+};
+
+DirectionScheme MakeScheme(const std::vector<double>& theParams, Derivatives theDerivatives)
 {
   DirectionScheme aScheme;
   const int aCount = static_cast<int>(theParams.size());
-  aScheme.Degree = theWithTangents ? 3 : std::min(3, aCount - 1);
+  aScheme.Degree = theDerivatives == Derivatives::None ? std::min(3, aCount - 1) : 3;
   // At a shared parameter the solver wants the derivative on the inner side of the value: after it at the
-  // first end, before it at the last.
+  // first end and inside, before it at the last.
   for (int anIndex = 0; anIndex < aCount; ++anIndex) {
+    const bool isFirst = anIndex == 0;
     const bool isLast = anIndex == aCount - 1;
-    if (theWithTangents && isLast) {
+    const bool withDerivative = theDerivatives == Derivatives::AtEveryParam
+                                || (theDerivatives == Derivatives::AtEnds && (isFirst || isLast));
+    const int aDerivativeSource = theDerivatives == Derivatives::AtEveryParam ? anIndex : (isLast ? 1 : 0);
+    if (withDerivative && isLast) {
       aScheme.Params.push_back(theParams[anIndex]);
       aScheme.Orders.push_back(1);
-      aScheme.Sources.push_back(1);
+      aScheme.Sources.push_back(aDerivativeSource);
     }
     aScheme.Params.push_back(theParams[anIndex]);
     aScheme.Orders.push_back(0);
     aScheme.Sources.push_back(anIndex);
-    if (theWithTangents && anIndex == 0) {
+    if (withDerivative && !isLast) {
       aScheme.Params.push_back(theParams[anIndex]);
       aScheme.Orders.push_back(1);
-      aScheme.Sources.push_back(0);
+      aScheme.Sources.push_back(aDerivativeSource);
     }
   }
   const int anEndMult = aScheme.Degree + 1;
   aScheme.FlatKnots.assign(anEndMult, theParams.front());
-  if (theWithTangents) {
+  if (theDerivatives == Derivatives::AtEnds) {
     for (int anIndex = 1; anIndex + 1 < aCount; ++anIndex) {
       aScheme.FlatKnots.push_back(theParams[anIndex]);
+    }
+  } else if (theDerivatives == Derivatives::AtEveryParam) {
+    // Double knots: C1 cubic pieces, each fixed by the values and derivatives at its two ends.
+    for (int anIndex = 1; anIndex + 1 < aCount; ++anIndex) {
+      aScheme.FlatKnots.insert(aScheme.FlatKnots.end(), 2, theParams[anIndex]);
     }
   } else if (aScheme.Degree == 3) {
     // Not-a-knot: the second and the last but one parameters carry no knot.
@@ -124,6 +141,84 @@ gp_XYZ At(const std::vector<double>& theData, std::size_t theBlock, std::size_t 
   return gp_XYZ(theData[aBase], theData[aBase + 1], theData[aBase + 2]);
 }
 
+void SetError(std::string* theError, const char* theText)
+{
+  if (theError) {
+    *theError = theText;
+  }
+}
+
+//! The tensor-product interpolation of both schemes. Along v it interpolates theRows rows at once: the
+//! value (order 0) or v derivative (order 1) of row r at v source s is theVData(r, s, order); then along u,
+//! the rows of the v poles that theURow(u source, order) names.
+template <typename VData, typename URow>
+Handle(Geom_BSplineSurface) SolveGrid(const DirectionScheme& theUScheme,
+                                      const DirectionScheme& theVScheme,
+                                      std::size_t theRows,
+                                      const VData& theVData,
+                                      const URow& theURow,
+                                      std::string* theError)
+{
+  const std::size_t aDimV = theRows * 3;
+  std::vector<double> aData;
+  aData.reserve(theVScheme.Params.size() * aDimV);
+  for (std::size_t aCond = 0; aCond < theVScheme.Params.size(); ++aCond) {
+    for (std::size_t aRow = 0; aRow < theRows; ++aRow) {
+      Append(aData, theVData(aRow, theVScheme.Sources[aCond], theVScheme.Orders[aCond]));
+    }
+  }
+  for (const double aValue : aData) {
+    if (!std::isfinite(aValue)) {
+      SetError(theError, "Spline surface value is not a number");
+      return Handle(Geom_BSplineSurface)();
+    }
+  }
+  try {
+    if (!Solve(theVScheme, static_cast<int>(aDimV), aData)) {
+      SetError(theError, "Spline surface interpolation is singular");
+      return Handle(Geom_BSplineSurface)();
+    }
+    // Along u, every column of the poles just found at once.
+    const std::size_t aNbVPoles = theVScheme.Params.size();
+    const std::size_t aDimU = aNbVPoles * 3;
+    std::vector<double> aColumns;
+    aColumns.reserve(theUScheme.Params.size() * aDimU);
+    for (std::size_t aCond = 0; aCond < theUScheme.Params.size(); ++aCond) {
+      const std::size_t aRow = theURow(theUScheme.Sources[aCond], theUScheme.Orders[aCond]);
+      for (std::size_t aK = 0; aK < aNbVPoles; ++aK) {
+        Append(aColumns, At(aData, aK, aRow, aDimV));
+      }
+    }
+    if (!Solve(theUScheme, static_cast<int>(aDimU), aColumns)) {
+      SetError(theError, "Spline surface interpolation is singular");
+      return Handle(Geom_BSplineSurface)();
+    }
+    std::vector<std::vector<gp_Pnt>> aPoles(theUScheme.Params.size(), std::vector<gp_Pnt>(aNbVPoles));
+    for (std::size_t aL = 0; aL < aPoles.size(); ++aL) {
+      for (std::size_t aK = 0; aK < aNbVPoles; ++aK) {
+        aPoles[aL][aK] = gp_Pnt(At(aColumns, aL, aK, aDimU));
+      }
+    }
+    return Algo_MakeBSplineHelper::MakeBSplineSurface(theUScheme.Degree, theVScheme.Degree, aPoles, nullptr,
+                                                      theUScheme.FlatKnots, theVScheme.FlatKnots, -1.0, theError);
+  } catch (const Standard_Failure& aFailure) {
+    if (theError) {
+      *theError = aFailure.GetMessageString();
+    }
+  }
+  return Handle(Geom_BSplineSurface)();
+}
+
+gp_XYZ Value(const TColgp_Array2OfPnt& theArray, int theI, int theJ)
+{
+  return theArray.Value(theArray.LowerRow() + theI, theArray.LowerCol() + theJ).XYZ();
+}
+
+gp_XYZ Value(const TColgp_Array2OfVec* theArray, int theI, int theJ)
+{
+  return theArray ? theArray->Value(theArray->LowerRow() + theI, theArray->LowerCol() + theJ).XYZ() : gp_XYZ();
+}
+
 } // namespace
 
 Handle(Geom_BSplineSurface) Algo_BicubicSurfaceApproximation::Perform(const std::vector<double>& theUParams,
@@ -143,86 +238,57 @@ Handle(Geom_BSplineSurface) Algo_BicubicSurfaceApproximation::Perform(const std:
   const bool withV = theVTangents != nullptr;
   if (thePoints.ColLength() != aNbU || thePoints.RowLength() != aNbV || (withU && !HasShape(theUTangents, aNbV, 2))
       || (withV && !HasShape(theVTangents, aNbU, 2)) || (withU && withV && theTwists && !HasShape(theTwists, 2, 2))) {
-    if (theError) {
-      *theError = "Spline surface arrays do not match its parameters";
-    }
+    SetError(theError, "Spline surface arrays do not match its parameters");
     return Handle(Geom_BSplineSurface)();
   }
-  const auto aPoint = [&](int theI, int theJ) {
-    return thePoints.Value(thePoints.LowerRow() + theI, thePoints.LowerCol() + theJ).XYZ();
+  // Rows along v: the points, then (with u tangents) the u derivatives at the two u ends.
+  const auto aVData = [&](std::size_t theRow, int theSource, int theOrder) {
+    const int aRow = static_cast<int>(theRow);
+    if (aRow < aNbU) {
+      return theOrder == 0 ? Value(thePoints, aRow, theSource) : Value(theVTangents, aRow, theSource);
+    }
+    return theOrder == 0 ? Value(theUTangents, theSource, aRow - aNbU) : Value(theTwists, aRow - aNbU, theSource);
   };
-  const auto aVec = [](const TColgp_Array2OfVec* theArray, int theI, int theJ) {
-    return theArray ? theArray->Value(theArray->LowerRow() + theI, theArray->LowerCol() + theJ).XYZ() : gp_XYZ();
+  const auto anURow = [&](int theSource, int theOrder) {
+    return static_cast<std::size_t>(theOrder == 0 ? theSource : aNbU + theSource);
   };
+  return SolveGrid(MakeScheme(theUParams, withU ? Derivatives::AtEnds : Derivatives::None),
+                   MakeScheme(theVParams, withV ? Derivatives::AtEnds : Derivatives::None),
+                   static_cast<std::size_t>(aNbU) + (withU ? 2 : 0), aVData, anURow, theError);
+}
 
-  const DirectionScheme aUScheme = MakeScheme(theUParams, withU);
-  const DirectionScheme aVScheme = MakeScheme(theVParams, withV);
-
-  // Along v, every row of points at once, and (with u tangents) the two rows of u derivatives.
-  const std::size_t aRows = static_cast<std::size_t>(aNbU) + (withU ? 2 : 0);
-  const std::size_t aDimV = aRows * 3;
-  std::vector<double> aData;
-  aData.reserve(aVScheme.Params.size() * aDimV);
-  for (std::size_t aCond = 0; aCond < aVScheme.Params.size(); ++aCond) {
-    const int aSource = aVScheme.Sources[aCond];
-    const bool isValue = aVScheme.Orders[aCond] == 0;
-    for (int anI = 0; anI < aNbU; ++anI) {
-      Append(aData, isValue ? aPoint(anI, aSource) : aVec(theVTangents, anI, aSource));
-    }
-    if (withU) {
-      for (int anEnd = 0; anEnd < 2; ++anEnd) {
-        Append(aData, isValue ? aVec(theUTangents, aSource, anEnd) : aVec(theTwists, anEnd, aSource));
-      }
-    }
+Handle(Geom_BSplineSurface) Algo_BicubicSurfaceApproximation::PerformHermite(const std::vector<double>& theUParams,
+                                                                             const std::vector<double>& theVParams,
+                                                                             const TColgp_Array2OfPnt& thePoints,
+                                                                             const TColgp_Array2OfVec& theUDerivatives,
+                                                                             const TColgp_Array2OfVec& theVDerivatives,
+                                                                             const TColgp_Array2OfVec& theTwists,
+                                                                             std::string* theError)
+{
+  if (!CheckParams(theUParams, theError) || !CheckParams(theVParams, theError)) {
+    return Handle(Geom_BSplineSurface)();
   }
-  for (const double aValue : aData) {
-    if (!std::isfinite(aValue)) {
-      if (theError) {
-        *theError = "Spline surface value is not a number";
-      }
-      return Handle(Geom_BSplineSurface)();
-    }
+  const int aNbU = static_cast<int>(theUParams.size());
+  const int aNbV = static_cast<int>(theVParams.size());
+  if (thePoints.ColLength() != aNbU || thePoints.RowLength() != aNbV
+      || !HasShape(&theUDerivatives, aNbU, aNbV) || !HasShape(&theVDerivatives, aNbU, aNbV)
+      || !HasShape(&theTwists, aNbU, aNbV)) {
+    SetError(theError, "Spline surface arrays do not match its parameters");
+    return Handle(Geom_BSplineSurface)();
   }
-  try {
-    if (!Solve(aVScheme, static_cast<int>(aDimV), aData)) {
-      if (theError) {
-        *theError = "Spline surface interpolation is singular";
-      }
-      return Handle(Geom_BSplineSurface)();
+  // Rows along v: the points with their v derivatives, then the u derivatives with the twists.
+  const auto aVData = [&](std::size_t theRow, int theSource, int theOrder) {
+    const int aRow = static_cast<int>(theRow);
+    if (aRow < aNbU) {
+      return theOrder == 0 ? Value(thePoints, aRow, theSource) : Value(&theVDerivatives, aRow, theSource);
     }
-    // Along u, every column of the poles just found at once.
-    const std::size_t aNbVPoles = aVScheme.Params.size();
-    const std::size_t aDimU = aNbVPoles * 3;
-    std::vector<double> aColumns;
-    aColumns.reserve(aUScheme.Params.size() * aDimU);
-    for (std::size_t aCond = 0; aCond < aUScheme.Params.size(); ++aCond) {
-      const int aSource = aUScheme.Sources[aCond];
-      const std::size_t aRow = aUScheme.Orders[aCond] == 0 ? static_cast<std::size_t>(aSource)
-                                                           : static_cast<std::size_t>(aNbU + aSource);
-      for (std::size_t aK = 0; aK < aNbVPoles; ++aK) {
-        Append(aColumns, At(aData, aK, aRow, aDimV));
-      }
-    }
-    if (!Solve(aUScheme, static_cast<int>(aDimU), aColumns)) {
-      if (theError) {
-        *theError = "Spline surface interpolation is singular";
-      }
-      return Handle(Geom_BSplineSurface)();
-    }
-    std::vector<std::vector<gp_Pnt>> aPoles(aUScheme.Params.size(), std::vector<gp_Pnt>(aNbVPoles));
-    for (std::size_t aL = 0; aL < aPoles.size(); ++aL) {
-      for (std::size_t aK = 0; aK < aNbVPoles; ++aK) {
-        aPoles[aL][aK] = gp_Pnt(At(aColumns, aL, aK, aDimU));
-      }
-    }
-    return Algo_MakeBSplineHelper::MakeBSplineSurface(aUScheme.Degree, aVScheme.Degree, aPoles, nullptr,
-                                                      aUScheme.FlatKnots, aVScheme.FlatKnots, -1.0, theError);
-  } catch (const Standard_Failure& aFailure) {
-    if (theError) {
-      *theError = aFailure.GetMessageString();
-    }
-  }
-  return Handle(Geom_BSplineSurface)();
+    return theOrder == 0 ? Value(&theUDerivatives, aRow - aNbU, theSource) : Value(&theTwists, aRow - aNbU, theSource);
+  };
+  const auto anURow = [&](int theSource, int theOrder) {
+    return static_cast<std::size_t>(theOrder == 0 ? theSource : aNbU + theSource);
+  };
+  return SolveGrid(MakeScheme(theUParams, Derivatives::AtEveryParam), MakeScheme(theVParams, Derivatives::AtEveryParam),
+                   2 * static_cast<std::size_t>(aNbU), aVData, anURow, theError);
 }
 
 } // namespace internal

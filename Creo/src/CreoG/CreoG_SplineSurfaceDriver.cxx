@@ -40,6 +40,29 @@ void ReadEndPairs(const CreoSchema_DoubleArray2D& theArray,
   }
 }
 
+bool HasAny(const CreoSchema_SplineSurface& theSurface)
+{
+  return theSurface.u_tangts.num_elements() != 0 || theSurface.v_tangts.num_elements() != 0
+         || theSurface.uv_deriv.num_elements() != 0;
+}
+
+//! theNbU x theNbV vectors times theCoef: row k of theArray at (k / theNbV, k % theNbV), as in i_points.
+void ReadPerPoint(const CreoSchema_DoubleArray2D& theArray,
+                  std::size_t theNbU,
+                  std::size_t theNbV,
+                  double theCoef,
+                  TColgp_Array2OfVec& theVectors)
+{
+  const gp_XYZ aCoefs(theCoef, theCoef, theCoef);
+  theVectors.Resize(0, static_cast<int>(theNbU) - 1, 0, static_cast<int>(theNbV) - 1, Standard_False);
+  for (std::size_t anI = 0; anI < theNbU; ++anI) {
+    for (std::size_t aJ = 0; aJ < theNbV; ++aJ) {
+      theVectors.SetValue(static_cast<int>(anI), static_cast<int>(aJ),
+                          gp_Vec(Row(theArray, anI * theNbV + aJ, aCoefs)));
+    }
+  }
+}
+
 } // namespace
 
 bool ReadSplineSurfaceGrid(const CreoSchema_SplineSurface& theSurface,
@@ -100,7 +123,7 @@ Handle(Geom_BSplineSurface) MakeSplineSurface(const CreoSchema_SplineSurface& th
                                               std::string& theError)
 {
   for (const int aCondition : {theSurface.tan_cond_u, theSurface.tan_cond_v}) {
-    if (aCondition == 0 || aCondition == 1 || aCondition == 2) {
+    if (aCondition == 1 || aCondition == 2) {
       theError = "Unsupported spline surface tangent condition";
       return Handle(Geom_BSplineSurface)();
     }
@@ -113,10 +136,29 @@ Handle(Geom_BSplineSurface) MakeSplineSurface(const CreoSchema_SplineSurface& th
   if (!ReadSplineSurfaceGrid(theSurface, gp_XYZ(theCoef, theCoef, theCoef), false, aGrid, theError)) {
     return Handle(Geom_BSplineSurface)();
   }
-  Handle(Geom_BSplineSurface) aSurface = Algo_BicubicSurfaceApproximation::Perform(
-    aGrid.UParams, aGrid.VParams, aGrid.Points, aGrid.UTangents.Length() == 0 ? nullptr : &aGrid.UTangents,
-    aGrid.VTangents.Length() == 0 ? nullptr : &aGrid.VTangents, aGrid.Twists.Length() == 0 ? nullptr : &aGrid.Twists,
-    &theError);
+  Handle(Geom_BSplineSurface) aSurface;
+  if ((theSurface.tan_cond_u == 0 || theSurface.tan_cond_v == 0) && HasAny(theSurface)) {
+    // Derivatives at every grid point fix the surface exactly: the Hermite patches between them.
+    const std::size_t aNbU = aGrid.UParams.size();
+    const std::size_t aNbV = aGrid.VParams.size();
+    for (const CreoSchema_DoubleArray2D* anArray : {&theSurface.u_tangts, &theSurface.v_tangts, &theSurface.uv_deriv}) {
+      if (!HasRows(*anArray, aNbU * aNbV)) {
+        theError = "Spline surface arrays do not match its parameters";
+        return Handle(Geom_BSplineSurface)();
+      }
+    }
+    TColgp_Array2OfVec anUDerivatives, aVDerivatives, aTwists;
+    ReadPerPoint(theSurface.u_tangts, aNbU, aNbV, theCoef, anUDerivatives);
+    ReadPerPoint(theSurface.v_tangts, aNbU, aNbV, theCoef, aVDerivatives);
+    ReadPerPoint(theSurface.uv_deriv, aNbU, aNbV, theCoef, aTwists);
+    aSurface = Algo_BicubicSurfaceApproximation::PerformHermite(aGrid.UParams, aGrid.VParams, aGrid.Points,
+                                                                anUDerivatives, aVDerivatives, aTwists, &theError);
+  } else {
+    aSurface = Algo_BicubicSurfaceApproximation::Perform(
+      aGrid.UParams, aGrid.VParams, aGrid.Points, aGrid.UTangents.Length() == 0 ? nullptr : &aGrid.UTangents,
+      aGrid.VTangents.Length() == 0 ? nullptr : &aGrid.VTangents,
+      aGrid.Twists.Length() == 0 ? nullptr : &aGrid.Twists, &theError);
+  }
   if (aSurface.IsNull()) {
     theError = "Failed to create spline surface: " + theError;
   }

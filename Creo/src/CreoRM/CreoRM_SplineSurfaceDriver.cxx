@@ -10,7 +10,8 @@ namespace telva {
 namespace internal {
 
 const CreoRM_FieldNameList CreoRM_SplineSurfaceDriver::FieldNames = {
-  "tan_cond", "i_points", "end_u_tangts", "end_v_tangts", "end_uv_deriv", "u_params", "v_params"};
+  "tan_cond", "i_points", "end_u_tangts", "end_v_tangts", "end_uv_deriv", "u_params", "v_params",
+  "u_tangts", "v_tangts", "uv_deriv"};
 
 //==============================================================================
 template <>
@@ -47,6 +48,9 @@ void CreoRM_EntityDriver<CreoSchema_SplineSurface>::Fill(const CreoRD_SingleEnti
   ReadField(aCursor.NextField(), anEntity->end_uv_deriv);
   ReadField(aCursor.NextField(), anEntity->u_params);
   ReadField(aCursor.NextField(), anEntity->v_params);
+  ReadField(aCursor.NextField(), anEntity->u_tangts);
+  ReadField(aCursor.NextField(), anEntity->v_tangts);
+  ReadField(aCursor.NextField(), anEntity->uv_deriv);
 }
 
 } // namespace internal

@@ -31,6 +31,11 @@ public:
   CreoSchema_DoubleVector u_params;
   //! Parameters of the v columns.
   CreoSchema_DoubleVector v_params;
+  //! Imported surfaces may carry derivatives at every grid point instead of the end ones, each array one row
+  //! per point in the order of i_points: dS/du, dS/dv and the twist d2S/dudv.
+  CreoSchema_DoubleArray2D u_tangts;
+  CreoSchema_DoubleArray2D v_tangts;
+  CreoSchema_DoubleArray2D uv_deriv;
 };
 
 } // namespace internal
