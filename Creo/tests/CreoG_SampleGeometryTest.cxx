@@ -232,11 +232,6 @@ struct KnownGap
   std::size_t Failed;
 };
 const KnownGap THE_KNOWN_GAPS[] = {
-  {"agb_case_v3.prt.6", "CreoSchema_FilletSurface", 2},     // a tangent curve the interpolator refuses
-  {"am5_socket_25.prt.1", "CreoSchema_SplineSurface", 8},   // tangent conditions (0, 0)
-  {"blade.prt.1", "CreoSchema_SplineSurface", 153},         // tangent conditions (0, 0)
-  {"screw-6-32-hdd_7_2_7.prt.1", "CreoSchema_RuledSurface", 4}, // a support curve that fails
-  {"collector_217_3344_15tbevelgear.prt.5", "CreoSchema_SplineSurface", 15}, // (0, 0), tangents at every point
   {nullptr, nullptr, 0}, // keeps the table valid when it is empty
 };
 

@@ -185,17 +185,15 @@ void ExpectValidParts(const std::string& theSet, bool theHeal)
   static const std::set<std::string> THE_HEALED_GAPS = {
     "motor-controller.prt.3"}; // imported geometry: faces that meet 0.04 mm apart, shells turned inwards
   static const std::set<std::string> THE_RAW_GAPS = {"blade.prt.1", "deck.prt.5", "motor-controller.prt.3"};
-  // Parts that stay open shells while some of their faces do not convert; a row fails as soon as its part
-  // closes.
-  static const std::set<std::string> THE_UNCLOSED = {"agb_case_v3.prt.6", "am5_socket_25.prt.1", "blade.prt.1",
-                                                     "collector_217_3344_15tbevelgear.prt.5",
-                                                     "screw-6-32-hdd_7_2_7.prt.1"};
   // Files whose faces are open quilts in the file itself: shells, no solid.
   static const std::set<std::string> THE_OPEN_BODIES = {"90044a132_1_4_28_shcs.prt.4", "left_skid.prt",
                                                         "right_skid.prt", "skid_strut.prt"};
   // Files that hold several closed bodies: the nut's two 4-face chips at its top corners close on
   // themselves in the file's own loops.
   static const std::map<std::string, std::size_t> THE_BODIES = {{"smallnut.prt.1", 3}};
+  // Files whose solid holds voids: the fan blade's ring has a closed hollow of 6 faces inside it (two
+  // cylinders 0.5 mm apart, 9 mm tall, and two annular planes), an inward shell of the same solid.
+  static const std::map<std::string, std::size_t> THE_VOIDS = {{"blade.prt.1", 1}};
   std::size_t aParts = 0;
   for (const boost::filesystem::path& aPath : CreoTest::SampleFiles()) {
     const std::string aName = aPath.filename().string();
@@ -209,13 +207,12 @@ void ExpectValidParts(const std::string& theSet, bool theHeal)
     ++aParts;
     const bool aGap = (theHeal ? THE_HEALED_GAPS : THE_RAW_GAPS).count(aName) != 0;
     EXPECT_EQ(!aGap, aState.Valid) << aName << (aGap ? ": reads valid now, its row can go" : ": not valid");
-    if (THE_UNCLOSED.count(aName) != 0) {
-      EXPECT_EQ(0u, aState.Solids) << aName << ": closes now, its row can go";
-    } else if (!aGap && THE_OPEN_BODIES.count(aName) == 0) {
+    if (!aGap && THE_OPEN_BODIES.count(aName) == 0) {
       const auto aBodies = THE_BODIES.find(aName);
       const std::size_t aSolids = aBodies == THE_BODIES.end() ? 1 : aBodies->second;
       EXPECT_EQ(aSolids, aState.Solids) << aName;
-      EXPECT_EQ(aSolids, aState.Shells) << aName;
+      const auto aVoids = THE_VOIDS.find(aName);
+      EXPECT_EQ(aSolids + (aVoids == THE_VOIDS.end() ? 0 : aVoids->second), aState.Shells) << aName;
     }
   }
   std::printf("%-24s %s: %zu parts checked\n", theSet.c_str(), theHeal ? "healed" : "raw", aParts);

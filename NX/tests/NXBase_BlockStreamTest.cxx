@@ -114,12 +114,24 @@ TEST(NXBase_BlockStream, HostileDescriptorsAreFormatErrors)
     {"block index beyond the partition", LongForm(0x40000000u, 1, 0, 0x3FFFFFFFu, {0})},
     {"block entry beyond the partition", LongForm(0x40000000u, 1, 0, 0, {0x10000000u})},
     {"indirect block to a missing partition", LongForm(0x40000000u, 0, 1, 0, {999})},
+    {"descriptor form of a newer release",
+     NXTest_Bytes().U32(0x40000000u).U32(4).U32(0).U16(5).Raw(std::string(10, '\0')).U8(0).U32(0).U32(0).Raw("DATA")
+       .Data()},
   };
   NXBase_BlockStream aBlock;
   std::uint64_t anId = 60;
   for (const Case& aCase : aCases) {
     const NXBase_ParasolidPartition& aPartition = aModel.Add(anId, aCase.Bytes);
-    EXPECT_THROW(OpenBlockStream(aBlock, aPartition), NXBase_Exception) << aCase.Name;
+    try {
+      OpenBlockStream(aBlock, aPartition);
+      ADD_FAILURE() << aCase.Name << ": opened";
+    } catch (const NXBase_Exception& anError) {
+      // A form this reader does not decode says so, rather than reading like a damaged file.
+      if (std::string(aCase.Name).find("form") != std::string::npos) {
+        EXPECT_NE(std::string(anError.what()).find("descriptor form 5 is not decoded"), std::string::npos)
+          << anError.what();
+      }
+    }
     ++anId;
   }
   // A partition naming itself, and two partitions naming each other.
@@ -165,8 +177,8 @@ TEST(NXBase_BlockStream, SamplePartitionsHoldParasolidData)
   }
   int aStatus = 0;
   std::istringstream aFiles(NXTest_Run("find '" + aSamples + "' -name '*.prt' | sort", aStatus));
-  // Descriptor forms of newer releases not read yet (release, form): their partitions may fail to open with
-  // a format or decompression error. A row leaves when its layout lands.
+  // Descriptor forms of newer releases not read yet (release, form): their partitions fail to open with a
+  // format error. A row leaves when its layout lands.
   struct KnownGap
   {
     const char* Release;
@@ -192,24 +204,13 @@ TEST(NXBase_BlockStream, SamplePartitionsHoldParasolidData)
         }
         NXBase_BlockStream aBlock;
         if (aGap) {
-          try {
-            OpenBlockStream(aBlock, *aParasolid);
-          } catch (const NXBase_Exception&) {
-            aGapsSeen.insert(aGap);
-            continue;
-          } catch (const std::exception&) {
-            // The zlib decompressor's errors, when the data position is misread.
-            aGapsSeen.insert(aGap);
-            continue;
-          }
-        } else {
-          OpenBlockStream(aBlock, *aParasolid);
-        }
-        const std::string aHead(aBlock.begin, aBlock.begin + std::min<std::size_t>(aBlock.bytes.size(), 2));
-        if (aGap && aHead != "PS") {
+          // Refused as a form not decoded, never read at a guessed position.
+          EXPECT_THROW(OpenBlockStream(aBlock, *aParasolid), NXBase_Exception);
           aGapsSeen.insert(aGap);
           continue;
         }
+        OpenBlockStream(aBlock, *aParasolid);
+        const std::string aHead(aBlock.begin, aBlock.begin + std::min<std::size_t>(aBlock.bytes.size(), 2));
         EXPECT_EQ(aHead, "PS");
         ++aBlocks;
       }

@@ -1,18 +1,24 @@
 #ifndef _Inspect_LogLines_HeaderFile
 #define _Inspect_LogLines_HeaderFile
 
-#include <telva/Base_LogCapture.hxx>
+#include <telva/Base_Logger.hxx>
 
 #include <iosfwd>
 #include <memory>
-#include <vector>
 
 //! The warnings and errors (levels 3 and 4) that the libraries log while a subcommand reads a file, printed
-//! as "log:" lines: a member or an object that the reader skipped is otherwise seen by nobody.
+//! as "log:" lines: a member or an object that the reader skipped is otherwise seen by nobody. Errors are
+//! kept apart from warnings, so that hundreds of warnings never hide one.
 class Inspect_LogLines
 {
 public:
+  //! Records kept per level; the others are counted.
+  static constexpr std::size_t THE_MAX_RECORDS = 500;
+
   Inspect_LogLines();
+  ~Inspect_LogLines();
+  Inspect_LogLines(const Inspect_LogLines&) = delete;
+  Inspect_LogLines& operator=(const Inspect_LogLines&) = delete;
 
   //! Ends the capture: what is logged later (while feeding shapes, say) is not kept.
   void Stop();
@@ -20,14 +26,14 @@ public:
   //! Number of captured messages of this level, kept or not.
   std::size_t Count(int theLevel) const;
 
-  //! One "log: level=N text (file:line)" line per kept message, then the number of messages not kept.
+  //! One "log: level=N text (file:line)" line per kept message, errors first, then the number not kept.
   void Print(std::ostream& theOut) const;
 
 private:
-  std::unique_ptr<telva::Base_LogCapture> myCapture;
-  std::vector<telva::Base_Logger::Record> myRecords;
-  std::size_t myCounts[2] = {0, 0};
-  std::size_t myOmitted = 0;
+  class Sink;
+  std::shared_ptr<Sink> mySink;
+  int myPreviousThreshold;
+  bool myIsCapturing;
 };
 
 #endif

@@ -129,6 +129,10 @@ void NXBase_BlockStream::Open(NXBase_BlockStream& theBlock, const NXBase_Parasol
       const std::uint16_t aForm = ReadLE<std::uint16_t>(aBytes, 12, "the header form");
       if (aForm <= 3) {
         aPos = aHeaderLength + anAdjust;
+      } else if (aForm > 4) {
+        // Newer releases (NX 2406 on) store form 5, whose header is laid out otherwise: read as form 4, its
+        // data position would be a guess.
+        ThrowBlockError("descriptor form " + std::to_string(aForm) + " is not decoded");
       } else {
         const std::uint8_t anElsewhere = ReadLE<std::uint8_t>(aBytes, 24, "the block location");
         const std::uint64_t anIndex = ReadLE<std::uint32_t>(aBytes, 25, "the block index");
