@@ -128,16 +128,21 @@ TEST(CreoG_SplineCurve, ClosedNearAndFlippedSplines)
   EXPECT_NEAR(aPeriodic->LastParameter() - aPeriodic->FirstParameter(), 4.0, 1e-12);
   EXPECT_LT(aPeriodic->Value(2.0).Distance(gp_Pnt(-1, 0, 0)), 1e-7);
 
-  // Points 0.003 apart are approximated by a polyline; 0.004 apart they are interpolated.
-  for (const double aGap : {0.003, 0.004}) {
+  // Close points are interpolated all the same; only points the interpolation refuses (closer than
+  // its tolerance) are joined by a polyline.
+  for (const double aGap : {5e-8, 0.003, 0.004}) {
     CreoSchema_Spline aNear;
     SetRows(aNear.i_pnts, {{0, 0, 0}, {aGap, 0, 0}, {1, 1, 0}});
     SetValues(aNear.params, {0.0, 0.1, 1.0});
     const Handle(Geom_BSplineCurve) aCurve =
       Handle(Geom_BSplineCurve)::DownCast(MakeSplineCurve(aNear, 1.0, anError));
     ASSERT_FALSE(aCurve.IsNull()) << aGap;
-    EXPECT_EQ(aCurve->Degree() == 1, aGap < 0.0035) << aGap;
-    EXPECT_LT(aCurve->Value(0.1).Distance(gp_Pnt(aGap, 0, 0)), 1e-3) << aGap;
+    EXPECT_EQ(aCurve->Degree() == 1, aGap < 1e-7) << aGap;
+    EXPECT_LT(aCurve->Value(0.0).Distance(gp_Pnt(0, 0, 0)), 1e-7) << aGap;
+    EXPECT_LT(aCurve->Value(1.0).Distance(gp_Pnt(1, 1, 0)), 1e-7) << aGap;
+    if (aGap > 1e-7) {
+      EXPECT_LT(aCurve->Value(0.1).Distance(gp_Pnt(aGap, 0, 0)), 1e-7) << aGap;
+    }
   }
 
   CreoSchema_Spline aFlipped;
@@ -148,6 +153,50 @@ TEST(CreoG_SplineCurve, ClosedNearAndFlippedSplines)
   ASSERT_FALSE(aReversed.IsNull());
   EXPECT_LT(aReversed->Value(aReversed->FirstParameter()).Distance(gp_Pnt(4, 0, 0)), 1e-9);
   EXPECT_LT(aReversed->Value(aReversed->LastParameter()).Distance(gp_Pnt(0, 0, 0)), 1e-9);
+}
+
+TEST(CreoG_SplineCurve, HelixWhosePointsStartMicronsApartStaysOnItsCylinder)
+{
+  // A thread's rail: a helix of radius 1.7 sampled every 0.64 rad, its first points a few microns apart.
+  const double aRadius = 1.7;
+  const double aLead = 0.126;
+  const std::vector<double> aParams = {0.0, 4e-6, 2e-5, 0.64, 1.28, 1.92, 2.56, 3.2, 3.84, 4.48, 5.12, 5.76, 6.4};
+  Rows aPoints, aTangents;
+  for (const double aT : aParams) {
+    aPoints.push_back({aRadius * std::cos(aT), aLead * aT, aRadius * std::sin(aT)});
+    aTangents.push_back({-aRadius * std::sin(aT), aLead, aRadius * std::cos(aT)});
+  }
+  struct Case
+  {
+    const char* Name;
+    Rows Tangents;
+    Rows Ends;
+  };
+  const Case aCases[] = {
+    {"a tangent at every point", aTangents, {}},
+    {"end tangents", {}, {aTangents.front(), aTangents.back()}},
+  };
+  for (const Case& aCase : aCases) {
+    CreoSchema_Spline aSpline;
+    SetRows(aSpline.i_pnts, aPoints);
+    SetRows(aSpline.tangts, aCase.Tangents);
+    SetRows(aSpline.end_tangts, aCase.Ends);
+    SetValues(aSpline.params, aParams);
+    aSpline.tan_cond = 0;
+    std::string anError;
+    const Handle(Geom_Curve) aCurve = MakeSplineCurve(aSpline, 1.0, anError);
+    ASSERT_FALSE(aCurve.IsNull()) << aCase.Name << ": " << anError;
+    double aMiss = 0.0;
+    for (int aStep = 0; aStep <= 640; ++aStep) {
+      const gp_Pnt aPoint = aCurve->Value(aParams.back() * aStep / 640.0);
+      aMiss = std::max(aMiss, std::abs(std::hypot(aPoint.X(), aPoint.Z()) - aRadius));
+    }
+    // The chords of a polyline through the points lie 0.086 mm inside.
+    EXPECT_LT(aMiss, 0.001) << aCase.Name;
+    for (std::size_t anIndex = 0; anIndex < aParams.size(); ++anIndex) {
+      EXPECT_LT(aCurve->Value(aParams[anIndex]).Distance(P(aPoints[anIndex])), 1e-7) << aCase.Name;
+    }
+  }
 }
 
 TEST(CreoG_SplineCurve, RefusesDataThatDescribesNoCurve)

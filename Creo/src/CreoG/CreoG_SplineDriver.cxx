@@ -9,6 +9,8 @@
 #include <GeomAPI_Interpolate.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Precision.hxx>
+#include <Standard_Failure.hxx>
+#include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_HArray1OfBoolean.hxx>
 #include <TColStd_HArray1OfReal.hxx>
 #include <TColgp_Array1OfVec.hxx>
@@ -46,6 +48,65 @@ bool RowVector(const CreoSchema_DoubleArray2D& theArray, std::size_t theRow, dou
 bool HasPointRows(const CreoSchema_DoubleArray2D& theArray)
 {
   return theArray.shape()[0] > 0 && theArray.shape()[1] >= 3;
+}
+
+//! Whether the interpolation takes a usable tangent at every one of theCount points: tangent
+//! condition 0 or 3 without two usable end tangents, and a tangent row longer than the minimum per point.
+bool HasTangentAtEveryPoint(const CreoSchema_Spline& theSpline, std::size_t theCount, double theCoef)
+{
+  if (theSpline.tan_cond != 0 && theSpline.tan_cond != 3) {
+    return false;
+  }
+  gp_Vec aStart, anEnd;
+  if (HasPointRows(theSpline.end_tangts) && theSpline.end_tangts.shape()[0] >= 2
+      && RowVector(theSpline.end_tangts, 0, theCoef, aStart) && RowVector(theSpline.end_tangts, 1, theCoef, anEnd)
+      && aStart.Magnitude() > THE_MIN_TANGENT && anEnd.Magnitude() > THE_MIN_TANGENT) {
+    return false;
+  }
+  if (!HasPointRows(theSpline.tangts) || theSpline.tangts.shape()[0] < theCount) {
+    return false;
+  }
+  for (std::size_t aRow = 0; aRow < theCount; ++aRow) {
+    gp_Vec aTangent;
+    if (!RowVector(theSpline.tangts, aRow, theCoef, aTangent) || !(aTangent.Magnitude() > THE_MIN_TANGENT)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+//! The cubic through thePoints with theTangents at theParams, one Hermite piece per span: double
+//! interior knots, the inner poles a third of a span along the tangents. Local, so points microns apart
+//! shape only their own short piece, where a global interpolation may not be solved at all.
+Handle(Geom_BSplineCurve) HermiteCurve(const TColgp_Array1OfPnt& thePoints, const TColStd_Array1OfReal& theParams,
+                                       const TColgp_Array1OfVec& theTangents)
+{
+  const int aCount = thePoints.Length();
+  TColgp_Array1OfPnt aPoles(1, 2 * aCount);
+  TColStd_Array1OfReal aKnots(1, aCount);
+  TColStd_Array1OfInteger aMults(1, aCount);
+  for (int anIndex = 1; anIndex <= aCount; ++anIndex) {
+    const gp_Pnt& aPoint = thePoints(thePoints.Lower() + anIndex - 1);
+    const gp_Vec& aTangent = theTangents(theTangents.Lower() + anIndex - 1);
+    const double aParam = theParams(theParams.Lower() + anIndex - 1);
+    aKnots.SetValue(anIndex, aParam);
+    aMults.SetValue(anIndex, anIndex == 1 || anIndex == aCount ? 4 : 2);
+    if (anIndex > 1) {
+      const double aStep = aParam - theParams(theParams.Lower() + anIndex - 2);
+      aPoles.SetValue(2 * anIndex - 1, aPoint.Translated(-aTangent * (aStep / 3.0)));
+    }
+    if (anIndex < aCount) {
+      const double aStep = theParams(theParams.Lower() + anIndex) - aParam;
+      aPoles.SetValue(2 * anIndex, aPoint.Translated(aTangent * (aStep / 3.0)));
+    }
+  }
+  aPoles.SetValue(1, thePoints(thePoints.Lower()));
+  aPoles.SetValue(2 * aCount, thePoints(thePoints.Upper()));
+  try {
+    return new Geom_BSplineCurve(aPoles, aKnots, aMults, 3);
+  } catch (const Standard_Failure&) {
+    return Handle(Geom_BSplineCurve)();
+  }
 }
 
 } // namespace
@@ -87,75 +148,96 @@ Handle(Geom_Curve) MakeSplineCurve(const CreoSchema_Spline& theSpline, double th
     return Handle(Geom_Curve)();
   }
 
+  // Close points (a thread's helical rail starts with points microns apart) still bound the curve
+  // that the file's tangents shape: the polyline through them would cut every arc's chord, 0.1 mm off
+  // a 1.7 mm helix. It stands in only where the interpolation cannot be had.
+  const bool isClose = aMinStep < THE_MIN_SQUARED_STEP;
   Handle(Geom_BSplineCurve) aCurve;
-  if (aMinStep < THE_MIN_SQUARED_STEP) {
-    aCurve = MakePolyline(aPoints->Array1(), aParams->Array1());
-  } else {
-    const bool hasEnds = HasPointRows(theSpline.end_tangts) && theSpline.end_tangts.shape()[0] >= 2;
-    gp_Vec aStart, anEnd;
-    if (hasEnds
-        && (!RowVector(theSpline.end_tangts, 0, theCoef, aStart) || !RowVector(theSpline.end_tangts, 1, theCoef, anEnd))) {
-      return Handle(Geom_Curve)();
+  if (isClose && HasTangentAtEveryPoint(theSpline, aNb, theCoef)) {
+    TColgp_Array1OfVec aTangents(1, aCount);
+    for (int anIndex = 0; anIndex < aCount; ++anIndex) {
+      gp_Vec aTangent;
+      RowVector(theSpline.tangts, std::size_t(anIndex), theCoef, aTangent);
+      aTangents.SetValue(anIndex + 1, aTangent);
     }
-    const bool isStartUsable = aStart.Magnitude() > THE_MIN_TANGENT;
-    const bool isEndUsable = anEnd.Magnitude() > THE_MIN_TANGENT;
-
-    std::unique_ptr<GeomAPI_Interpolate> anInterpolator;
-    if (theSpline.tan_cond == 4) {
-      // Closed: the last point repeats the first and only closes the period.
-      if (aCount < 3) {
+    aCurve = HermiteCurve(aPoints->Array1(), aParams->Array1(), aTangents);
+  } else {
+    try {
+      const bool hasEnds = HasPointRows(theSpline.end_tangts) && theSpline.end_tangts.shape()[0] >= 2;
+      gp_Vec aStart, anEnd;
+      if (hasEnds
+          && (!RowVector(theSpline.end_tangts, 0, theCoef, aStart)
+              || !RowVector(theSpline.end_tangts, 1, theCoef, anEnd))) {
         return Handle(Geom_Curve)();
       }
-      Handle(TColgp_HArray1OfPnt) anOpen = new TColgp_HArray1OfPnt(1, aCount - 1);
-      for (int anIndex = 1; anIndex < aCount; ++anIndex) {
-        anOpen->SetValue(anIndex, aPoints->Value(anIndex));
-      }
-      anInterpolator.reset(new GeomAPI_Interpolate(anOpen, aParams, Standard_True, 1e-7));
-    } else {
-      anInterpolator.reset(new GeomAPI_Interpolate(aPoints, aParams, Standard_False, 1e-7));
-      TColgp_Array1OfVec aTangents(1, aCount);
-      aTangents.Init(gp_Vec());
-      Handle(TColStd_HArray1OfBoolean) aFlags = new TColStd_HArray1OfBoolean(1, aCount);
-      aFlags->Init(Standard_False);
-      if (theSpline.tan_cond == 1 && isStartUsable) {
-        aTangents.SetValue(1, aStart);
-        aFlags->SetValue(1, Standard_True);
-        anInterpolator->Load(aTangents, aFlags, Standard_False);
-      } else if (theSpline.tan_cond == 2 && isEndUsable) {
-        aTangents.SetValue(aCount, anEnd);
-        aFlags->SetValue(aCount, Standard_True);
-        anInterpolator->Load(aTangents, aFlags, Standard_False);
-      } else if (theSpline.tan_cond == 3 || theSpline.tan_cond == 0) {
-        // Real files write 0 for splines whose end tangents shape them: taken as 3, the tabulated
-        // cylinders of gear teeth meet their neighbours within 2e-5 mm, without them 0.03 mm apart.
-        if (hasEnds && isStartUsable && isEndUsable) {
-          anInterpolator->Load(aStart, anEnd, Standard_False);
-        } else if (HasPointRows(theSpline.tangts)) {
-          // Extra tangent rows beyond the points are not read.
-          const std::size_t aRows = std::min(theSpline.tangts.shape()[0], aNb);
-          bool isAnyFlagged = false;
-          for (std::size_t aRow = 0; aRow < aRows; ++aRow) {
-            gp_Vec aTangent;
-            if (!RowVector(theSpline.tangts, aRow, theCoef, aTangent)) {
-              return Handle(Geom_Curve)();
+      const bool isStartUsable = aStart.Magnitude() > THE_MIN_TANGENT;
+      const bool isEndUsable = anEnd.Magnitude() > THE_MIN_TANGENT;
+
+      std::unique_ptr<GeomAPI_Interpolate> anInterpolator;
+      if (theSpline.tan_cond == 4) {
+        // Closed: the last point repeats the first and only closes the period.
+        if (aCount < 3) {
+          return Handle(Geom_Curve)();
+        }
+        Handle(TColgp_HArray1OfPnt) anOpen = new TColgp_HArray1OfPnt(1, aCount - 1);
+        for (int anIndex = 1; anIndex < aCount; ++anIndex) {
+          anOpen->SetValue(anIndex, aPoints->Value(anIndex));
+        }
+        anInterpolator.reset(new GeomAPI_Interpolate(anOpen, aParams, Standard_True, 1e-7));
+      } else {
+        anInterpolator.reset(new GeomAPI_Interpolate(aPoints, aParams, Standard_False, 1e-7));
+        TColgp_Array1OfVec aTangents(1, aCount);
+        aTangents.Init(gp_Vec());
+        Handle(TColStd_HArray1OfBoolean) aFlags = new TColStd_HArray1OfBoolean(1, aCount);
+        aFlags->Init(Standard_False);
+        if (theSpline.tan_cond == 1 && isStartUsable) {
+          aTangents.SetValue(1, aStart);
+          aFlags->SetValue(1, Standard_True);
+          anInterpolator->Load(aTangents, aFlags, Standard_False);
+        } else if (theSpline.tan_cond == 2 && isEndUsable) {
+          aTangents.SetValue(aCount, anEnd);
+          aFlags->SetValue(aCount, Standard_True);
+          anInterpolator->Load(aTangents, aFlags, Standard_False);
+        } else if (theSpline.tan_cond == 3 || theSpline.tan_cond == 0) {
+          // Real files write 0 for splines whose end tangents shape them: taken as 3, the tabulated
+          // cylinders of gear teeth meet their neighbours within 2e-5 mm, without them 0.03 mm apart.
+          if (hasEnds && isStartUsable && isEndUsable) {
+            anInterpolator->Load(aStart, anEnd, Standard_False);
+          } else if (HasPointRows(theSpline.tangts)) {
+            // Extra tangent rows beyond the points are not read.
+            const std::size_t aRows = std::min(theSpline.tangts.shape()[0], aNb);
+            bool isAnyFlagged = false;
+            for (std::size_t aRow = 0; aRow < aRows; ++aRow) {
+              gp_Vec aTangent;
+              if (!RowVector(theSpline.tangts, aRow, theCoef, aTangent)) {
+                return Handle(Geom_Curve)();
+              }
+              if (aTangent.Magnitude() > THE_MIN_TANGENT) {
+                aTangents.SetValue(static_cast<int>(aRow) + 1, aTangent);
+                aFlags->SetValue(static_cast<int>(aRow) + 1, Standard_True);
+                isAnyFlagged = true;
+              }
             }
-            if (aTangent.Magnitude() > THE_MIN_TANGENT) {
-              aTangents.SetValue(static_cast<int>(aRow) + 1, aTangent);
-              aFlags->SetValue(static_cast<int>(aRow) + 1, Standard_True);
-              isAnyFlagged = true;
+            if (isAnyFlagged) {
+              anInterpolator->Load(aTangents, aFlags, Standard_False);
             }
-          }
-          if (isAnyFlagged) {
-            anInterpolator->Load(aTangents, aFlags, Standard_False);
           }
         }
       }
+      anInterpolator->Perform();
+      if (anInterpolator->IsDone()) {
+        aCurve = anInterpolator->Curve();
+      } else if (!isClose) {
+        return Handle(Geom_Curve)();
+      }
+    } catch (const Standard_Failure&) {
+      if (!isClose) {
+        throw;
+      }
     }
-    anInterpolator->Perform();
-    if (!anInterpolator->IsDone()) {
-      return Handle(Geom_Curve)();
+    if (aCurve.IsNull() && isClose) {
+      aCurve = MakePolyline(aPoints->Array1(), aParams->Array1());
     }
-    aCurve = anInterpolator->Curve();
   }
   if (aCurve.IsNull()) {
     return Handle(Geom_Curve)();
