@@ -602,7 +602,7 @@ TEST(CreoG_FaceBuilder, AddedPCurveKeepsItsPointsAndFollowsTheEdge)
     //! The row stored a hundredth off the arc; none when past the last.
     std::size_t Stray;
   };
-  for (const Case& aCase : {Case{0.0, 99}, Case{0.003, 99}, Case{0.0, 7}, Case{0.0, 13}}) {
+  for (const Case& aCase : {Case{0.0, 99}, Case{0.003, 99}, Case{0.0, 7}, Case{0.0, 13}, Case{0.003, 7}}) {
     const double anOffset = aCase.Offset;
     SCOPED_TRACE(anOffset);
     SCOPED_TRACE(aCase.Stray);
@@ -644,9 +644,10 @@ TEST(CreoG_FaceBuilder, AddedPCurveKeepsItsPointsAndFollowsTheEdge)
       const double aT = aFirst + (aLast - aFirst) * double(aRow) / double(aCount - 1);
       const gp_Pnt2d anUV = aPCurve->Value(aT);
       // The stray point lands on the arc.
-      const double aTolerance2d = aRow == aCase.Stray ? 1e-9 : 1e-12;
-      EXPECT_NEAR(anUV.X(), (1.0 + anOffset) * std::cos(anAngles[aRow]), aTolerance2d) << aRow;
-      EXPECT_NEAR(anUV.Y(), (1.0 + anOffset) * std::sin(anAngles[aRow]), aTolerance2d) << aRow;
+      const bool aStray = aRow == aCase.Stray;
+      const double aRadius = aStray ? 1.0 : 1.0 + anOffset;
+      EXPECT_NEAR(anUV.X(), aRadius * std::cos(anAngles[aRow]), aStray ? 1e-9 : 1e-12) << aRow;
+      EXPECT_NEAR(anUV.Y(), aRadius * std::sin(anAngles[aRow]), aStray ? 1e-9 : 1e-12) << aRow;
     }
     // The plane is z = 0 in its own parameters: the curve on it is the pcurve itself.
     double aMiss = 0.0;

@@ -526,11 +526,18 @@ private:
   bool nodeAt(double theT, gp_Pnt2d& theUV)
   {
     theUV = myPCurve.Value(theT);
-    if (miss(theT, theUV) <= THE_KEPT_PCURVE_DEVIATION) {
+    const double aMiss = miss(theT, theUV);
+    if (aMiss <= THE_KEPT_PCURVE_DEVIATION) {
+      myDeviation = std::max(myDeviation, aMiss);
       return true;
     }
     ++myProjectedNodes;
-    return ProjectNear(mySurface, myCurve.Value(theT).Transformed(myToSurface), theUV);
+    if (!ProjectNear(mySurface, myCurve.Value(theT).Transformed(myToSurface), theUV)) {
+      return false;
+    }
+    // The foot found may still miss: the surface need not pass through the curve.
+    myDeviation = std::max(myDeviation, miss(theT, theUV));
+    return true;
   }
 
   bool addPiece(double theFirst, double theLast, const gp_Pnt2d& theStart, const gp_Pnt2d& theEnd, int theDepth)
