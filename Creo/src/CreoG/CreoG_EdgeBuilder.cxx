@@ -468,6 +468,7 @@ public:
     myNodes.clear();
     myParams.clear();
     myProjectedNodes = 0;
+    myNodeMiss = 0.0;
     myNodes.reserve(theEnds.size());
     myParams.reserve(theEnds.size());
     gp_Pnt2d aStart;
@@ -492,6 +493,9 @@ public:
 
   //! How many of the given pcurve's points missed the curve and were projected.
   int ProjectedNodes() const { return myProjectedNodes; }
+
+  //! The largest miss of the given pcurve's points that were kept.
+  double NodeMiss() const { return myNodeMiss; }
 
   opencascade::handle<Geom2d_BSplineCurve> Curve() const
   {
@@ -528,7 +532,7 @@ private:
     theUV = myPCurve.Value(theT);
     const double aMiss = miss(theT, theUV);
     if (aMiss <= THE_KEPT_PCURVE_DEVIATION) {
-      myDeviation = std::max(myDeviation, aMiss);
+      myNodeMiss = std::max(myNodeMiss, aMiss);
       return true;
     }
     ++myProjectedNodes;
@@ -572,6 +576,7 @@ private:
   double myTolerance;
   double myDeviation = 0.0;
   int myProjectedNodes = 0;
+  double myNodeMiss = 0.0;
   std::vector<gp_Pnt2d> myNodes;
   std::vector<double> myParams;
 };
@@ -603,6 +608,10 @@ opencascade::handle<Geom2d_BSplineCurve> FollowCurve3d(const TopoDS_Edge& theEdg
     return nullptr;
   }
   theDeviation = aPolyline.Deviation() * THE_DEVIATION_MARGIN;
+  if (aPolyline.ProjectedNodes() > 0) {
+    // The tolerance taken may exceed the added pcurve's: it must cover the file points kept too.
+    theDeviation = std::max(theDeviation, aPolyline.NodeMiss() * THE_DEVIATION_MARGIN);
+  }
   if (!(theDeviation <= (aPolyline.ProjectedNodes() > 0 ? THE_KEPT_PCURVE_DEVIATION : theTolerance))) {
     return nullptr;
   }
