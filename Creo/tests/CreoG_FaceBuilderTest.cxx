@@ -594,9 +594,18 @@ TEST(CreoG_FaceBuilder, AddedPCurveKeepsItsPointsAndFollowsTheEdge)
   // between them do not. The plane's pcurve must keep the file's points at their parameters, follow
   // the 3D curve between them within the edge's tolerance, and leave that tolerance at 0.001.
   // Points stored a few micrometres off the arc are kept as they are, the miss becoming the tolerance,
-  // instead of a refit that costs more than the face.
-  for (const double anOffset : {0.0, 0.003}) {
+  // instead of a refit that costs more than the face. A single point stored a hundredth off (as a real
+  // fillet's last point) is projected onto the surface from the arc, the others kept.
+  struct Case
+  {
+    double Offset;
+    //! The row stored a hundredth off the arc; none when past the last.
+    std::size_t Stray;
+  };
+  for (const Case& aCase : {Case{0.0, 99}, Case{0.003, 99}, Case{0.0, 7}, Case{0.0, 13}, Case{0.003, 7}}) {
+    const double anOffset = aCase.Offset;
     SCOPED_TRACE(anOffset);
+    SCOPED_TRACE(aCase.Stray);
     std::vector<double> anAngles = {0.0, 0.001};
     for (int aStep = 1; aStep <= 12; ++aStep) {
       anAngles.push_back(M_PI / 24.0 * aStep);
@@ -606,6 +615,10 @@ TEST(CreoG_FaceBuilder, AddedPCurveKeepsItsPointsAndFollowsTheEdge)
     const FacePtr& aPlane = aFixture.Plane;
     const FacePtr& aCylinder = aFixture.Cylinder;
     const EdgePtr& anArc = aFixture.Arc;
+    if (aCase.Stray < aCount) {
+      anArc->crv_pnt_arr[aCase.Stray][2] *= 1.01;
+      anArc->crv_pnt_arr[aCase.Stray][3] *= 1.01;
+    }
 
     Pass aPass;
     const TopoDS_Shape aCylinderFace = aPass.Convert(aCylinder);
@@ -630,8 +643,11 @@ TEST(CreoG_FaceBuilder, AddedPCurveKeepsItsPointsAndFollowsTheEdge)
     for (std::size_t aRow = 0; aRow < aCount; ++aRow) {
       const double aT = aFirst + (aLast - aFirst) * double(aRow) / double(aCount - 1);
       const gp_Pnt2d anUV = aPCurve->Value(aT);
-      EXPECT_NEAR(anUV.X(), (1.0 + anOffset) * std::cos(anAngles[aRow]), 1e-12) << aRow;
-      EXPECT_NEAR(anUV.Y(), (1.0 + anOffset) * std::sin(anAngles[aRow]), 1e-12) << aRow;
+      // The stray point lands on the arc.
+      const bool aStray = aRow == aCase.Stray;
+      const double aRadius = aStray ? 1.0 : 1.0 + anOffset;
+      EXPECT_NEAR(anUV.X(), aRadius * std::cos(anAngles[aRow]), aStray ? 1e-9 : 1e-12) << aRow;
+      EXPECT_NEAR(anUV.Y(), aRadius * std::sin(anAngles[aRow]), aStray ? 1e-9 : 1e-12) << aRow;
     }
     // The plane is z = 0 in its own parameters: the curve on it is the pcurve itself.
     double aMiss = 0.0;

@@ -549,7 +549,7 @@ void FillConditionZero(CreoSchema_SplineSurface& theSurface,
 
 } // namespace
 
-TEST(CreoG_SplineSurface, ConditionZeroConvertsFromWhatItCarries)
+TEST(CreoG_SplineSurface, ConvertsFromTheDerivativesItCarries)
 {
   // Three u values, the first a pole, as the smallest imported grids; uneven steps both ways.
   const std::vector<double> aU = {0.0, 0.4, 1.5};
@@ -560,21 +560,28 @@ TEST(CreoG_SplineSurface, ConditionZeroConvertsFromWhatItCarries)
     const char* Name;
     Carried Form;
     double Wave;
+    //! The tangent condition of both directions.
+    int Condition;
     //! The derivatives at the grid points are the entity's.
     bool MatchesDerivatives;
     //! The bicubic is reproduced between the grid points too.
     bool Reproduces;
   };
   const Case aCases[] = {
-    {"derivatives at every point", Carried::AtEveryPoint, 1.0, true, false},
-    {"derivatives at every point, bicubic", Carried::AtEveryPoint, 0.0, true, true},
-    {"end tangents and corner twists, bicubic", Carried::AtEnds, 0.0, false, true},
-    {"nothing but points", Carried::Nothing, 1.0, false, false},
+    {"derivatives at every point", Carried::AtEveryPoint, 1.0, 0, true, false},
+    {"derivatives at every point, bicubic", Carried::AtEveryPoint, 0.0, 0, true, true},
+    {"end tangents and corner twists, bicubic", Carried::AtEnds, 0.0, 0, false, true},
+    {"nothing but points", Carried::Nothing, 1.0, 0, false, false},
+    // Asking for end tangents and storing them at every point instead: a wall between fillets.
+    {"condition 3, derivatives at every point", Carried::AtEveryPoint, 1.0, 3, true, false},
+    {"condition 3, derivatives at every point, bicubic", Carried::AtEveryPoint, 0.0, 3, true, true},
   };
   for (const Case& aCase : aCases) {
     const PoleSurface aShape{aCase.Wave};
     CreoSchema_SplineSurface aSurface;
     FillConditionZero(aSurface, aShape, aU, aV, aCase.Form);
+    aSurface.tan_cond_u = aCase.Condition;
+    aSurface.tan_cond_v = aCase.Condition;
     std::string anError;
     const Handle(Geom_BSplineSurface) aResult = MakeSplineSurface(aSurface, aCoef, anError);
     ASSERT_FALSE(aResult.IsNull()) << aCase.Name << ": " << anError;

@@ -449,9 +449,9 @@ bool ProjectNear(const GeomAdaptor_Surface& theSurface, const gp_Pnt& thePoint, 
 }
 
 //! A degree-1 pcurve on a face that follows an edge's 3D curve: its nodes are the given pcurve's knots
-//! (the file's points of that face) and, inside a span that misses the 3D curve by more than the
-//! tolerance, the 3D curve's points at halved parameters projected onto the surface. Only the spans
-//! that miss cost projections, at most 15 each.
+//! (the file's points of that face, each projected from the 3D curve where it misses it) and, inside a
+//! span that misses the 3D curve by more than the tolerance, the 3D curve's points at halved parameters
+//! projected onto the surface. Only the nodes and spans that miss cost projections, at most 15 a span.
 class FollowingPolyline
 {
 public:
@@ -467,14 +467,20 @@ public:
   {
     myNodes.clear();
     myParams.clear();
+    myProjectedNodes = 0;
+    myNodeMiss = 0.0;
     myNodes.reserve(theEnds.size());
     myParams.reserve(theEnds.size());
-    gp_Pnt2d aStart = myPCurve.Value(theEnds.front());
+    gp_Pnt2d aStart;
+    if (!nodeAt(theEnds.front(), aStart)) {
+      return false;
+    }
     myNodes.push_back(aStart);
     myParams.push_back(theEnds.front());
     for (std::size_t anIndex = 1; anIndex < theEnds.size(); ++anIndex) {
-      const gp_Pnt2d anEnd = myPCurve.Value(theEnds[anIndex]);
-      if (!addPiece(theEnds[anIndex - 1], theEnds[anIndex], aStart, anEnd, 0)) {
+      gp_Pnt2d anEnd;
+      if (!nodeAt(theEnds[anIndex], anEnd)
+          || !addPiece(theEnds[anIndex - 1], theEnds[anIndex], aStart, anEnd, 0)) {
         return false;
       }
       aStart = anEnd;
@@ -484,6 +490,12 @@ public:
 
   //! The largest miss measured inside the pieces.
   double Deviation() const { return myDeviation; }
+
+  //! How many of the given pcurve's points missed the curve and were projected.
+  int ProjectedNodes() const { return myProjectedNodes; }
+
+  //! The largest miss of the given pcurve's points that were kept.
+  double NodeMiss() const { return myNodeMiss; }
 
   opencascade::handle<Geom2d_BSplineCurve> Curve() const
   {
@@ -510,6 +522,26 @@ private:
   double miss(double theT, const gp_Pnt2d& theUV) const
   {
     return myCurve.Value(theT).Transformed(myToSurface).Distance(mySurface.Value(theUV.X(), theUV.Y()));
+  }
+
+  //! The given pcurve's point at theT; where it misses the 3D curve by more than a kept pcurve may, the
+  //! curve's point projected onto the surface from there (a file's end point may lie a hundredth off
+  //! the corner its neighbours meet).
+  bool nodeAt(double theT, gp_Pnt2d& theUV)
+  {
+    theUV = myPCurve.Value(theT);
+    const double aMiss = miss(theT, theUV);
+    if (aMiss <= THE_KEPT_PCURVE_DEVIATION) {
+      myNodeMiss = std::max(myNodeMiss, aMiss);
+      return true;
+    }
+    ++myProjectedNodes;
+    if (!ProjectNear(mySurface, myCurve.Value(theT).Transformed(myToSurface), theUV)) {
+      return false;
+    }
+    // The foot found may still miss: the surface need not pass through the curve.
+    myDeviation = std::max(myDeviation, miss(theT, theUV));
+    return true;
   }
 
   bool addPiece(double theFirst, double theLast, const gp_Pnt2d& theStart, const gp_Pnt2d& theEnd, int theDepth)
@@ -543,15 +575,21 @@ private:
   const GeomAdaptor_Surface& mySurface;
   double myTolerance;
   double myDeviation = 0.0;
+  int myProjectedNodes = 0;
+  double myNodeMiss = 0.0;
   std::vector<gp_Pnt2d> myNodes;
   std::vector<double> myParams;
 };
 
-//! A pcurve on theFace that meets the edge's 3D curve within theTolerance (FollowingPolyline); null
-//! where it cannot be built or still misses.
+//! A pcurve on theFace that follows the edge's 3D curve, its pieces split while they miss it by more than
+//! theTolerance (FollowingPolyline), with the largest miss that remains (margin included) in theDeviation;
+//! null where it cannot be built or still misses by more than theTolerance. Where a file point was
+//! projected, the surface itself may lie a few micrometres off the 3D curve (a fillet touching a plane
+//! along a chorded edge): no path on it meets the curve closer, and a miss up to a kept pcurve's is taken.
 opencascade::handle<Geom2d_BSplineCurve> FollowCurve3d(const TopoDS_Edge& theEdge,
                                                        const Geom2d_BSplineCurve& thePCurve,
-                                                       const TopoDS_Face& theFace, double theTolerance)
+                                                       const TopoDS_Face& theFace, double theTolerance,
+                                                       double& theDeviation)
 {
   double aFirst = 0.0, aLast = 0.0;
   TopLoc_Location aCurveLocation;
@@ -566,8 +604,15 @@ opencascade::handle<Geom2d_BSplineCurve> FollowCurve3d(const TopoDS_Edge& theEdg
   // Curve points into the surface's own frame.
   const gp_Trsf aToSurface = aSurfaceLocation.Transformation().Inverted() * aCurveLocation.Transformation();
   FollowingPolyline aPolyline(aCurve, aToSurface, thePCurve, anOnSurface, theTolerance / THE_DEVIATION_MARGIN);
-  if (!aPolyline.Perform(SpanEnds(thePCurve, aFirst, aLast))
-      || !(aPolyline.Deviation() * THE_DEVIATION_MARGIN <= theTolerance)) {
+  if (!aPolyline.Perform(SpanEnds(thePCurve, aFirst, aLast))) {
+    return nullptr;
+  }
+  theDeviation = aPolyline.Deviation() * THE_DEVIATION_MARGIN;
+  if (aPolyline.ProjectedNodes() > 0) {
+    // The tolerance taken may exceed the added pcurve's: it must cover the file points kept too.
+    theDeviation = std::max(theDeviation, aPolyline.NodeMiss() * THE_DEVIATION_MARGIN);
+  }
+  if (!(theDeviation <= (aPolyline.ProjectedNodes() > 0 ? THE_KEPT_PCURVE_DEVIATION : theTolerance))) {
     return nullptr;
   }
   return aPolyline.Curve();
@@ -576,7 +621,8 @@ opencascade::handle<Geom2d_BSplineCurve> FollowCurve3d(const TopoDS_Edge& theEdg
 //! Both faces' pcurves put the edge's points at the same parameters, so the pcurve that a further face
 //! adds mostly meets the edge's 3D curve as it stands: the edge's tolerance is raised to the gap
 //! measured along it. A pcurve that misses the 3D curve by more than an added pcurve's tolerance is
-//! replaced by one through its own points that follows the 3D curve between them; where that fails, a
+//! replaced by one through its own points (projected where they miss) that follows the 3D curve between
+//! them; where that fails, a
 //! short one is refitted to the 3D curve's parameters, the gap that remains becoming the tolerance.
 void MakeSameParameter(const TopoDS_Edge& theEdge, const opencascade::handle<Geom2d_BSplineCurve>& thePCurve,
                        const TopoDS_Face& theFace)
@@ -589,14 +635,17 @@ void MakeSameParameter(const TopoDS_Edge& theEdge, const opencascade::handle<Geo
     return;
   }
   if (std::isfinite(aDeviation) && aDeviation >= 0.0 && thePCurve->Degree() == 1) {
-    // The file's points of both faces meet; what misses is the path between them. Only a polyline
-    // stays one: a smooth pcurve made a polyline may no longer bound its face as it did.
+    // The file's points of both faces mostly meet; what misses is the path between them, or a stray
+    // point. Only a polyline stays one: a smooth pcurve made a polyline may no longer bound its face as
+    // it did.
+    double aFollowed = 0.0;
     const opencascade::handle<Geom2d_BSplineCurve> aFollowing =
-      FollowCurve3d(theEdge, *thePCurve, theFace, THE_ADDED_PCURVE_TOLERANCE);
+      FollowCurve3d(theEdge, *thePCurve, theFace, THE_ADDED_PCURVE_TOLERANCE, aFollowed);
     if (!aFollowing.IsNull()) {
       TopLoc_Location aLocation;
       const opencascade::handle<Geom_Surface>& aSurface = BRep_Tool::Surface(theFace, aLocation);
-      aBuilder.UpdateEdge(theEdge, aFollowing, aSurface, aLocation, THE_ADDED_PCURVE_TOLERANCE);
+      aBuilder.UpdateEdge(theEdge, aFollowing, aSurface, aLocation,
+                          std::max(THE_ADDED_PCURVE_TOLERANCE, aFollowed));
       return;
     }
   }

@@ -46,6 +46,21 @@ bool HasAny(const CreoSchema_SplineSurface& theSurface)
          || theSurface.uv_deriv.num_elements() != 0;
 }
 
+//! Whether theSurface is the Hermite surface of its derivatives at every grid point: condition 0 in a
+//! direction, or a direction that asks for end tangents and stores none (imported surfaces keep them at
+//! every point instead; interpolated through the points alone, such a wall misses its fillets by tenths).
+bool IsPerPointHermite(const CreoSchema_SplineSurface& theSurface)
+{
+  if (!HasAny(theSurface)) {
+    return false;
+  }
+  const bool anUWithoutEnds =
+    theSurface.tan_cond_u != THE_NO_TANGENTS && theSurface.end_u_tangts.shape()[0] == 0;
+  const bool aVWithoutEnds =
+    theSurface.tan_cond_v != THE_NO_TANGENTS && theSurface.end_v_tangts.shape()[0] == 0;
+  return theSurface.tan_cond_u == 0 || theSurface.tan_cond_v == 0 || anUWithoutEnds || aVWithoutEnds;
+}
+
 //! theNbU x theNbV vectors times theCoef: row k of theArray at (k / theNbV, k % theNbV), as in i_points.
 void ReadPerPoint(const CreoSchema_DoubleArray2D& theArray,
                   std::size_t theNbU,
@@ -137,7 +152,7 @@ Handle(Geom_BSplineSurface) MakeSplineSurface(const CreoSchema_SplineSurface& th
     return Handle(Geom_BSplineSurface)();
   }
   Handle(Geom_BSplineSurface) aSurface;
-  if ((theSurface.tan_cond_u == 0 || theSurface.tan_cond_v == 0) && HasAny(theSurface)) {
+  if (IsPerPointHermite(theSurface)) {
     // Derivatives at every grid point fix the surface exactly: the Hermite patches between them.
     const std::size_t aNbU = aGrid.UParams.size();
     const std::size_t aNbV = aGrid.VParams.size();
