@@ -221,22 +221,6 @@ TEST(CreoG_SampleGeometry, NewerPartsMatchTheAssemblyExport)
   }
 }
 
-namespace {
-
-//! Faces that do not convert yet, per part file and class; a row fails as soon as its faces convert, so that
-//! no row outlives its fix.
-struct KnownGap
-{
-  const char* Part;
-  const char* Class;
-  std::size_t Failed;
-};
-const KnownGap THE_KNOWN_GAPS[] = {
-  {nullptr, nullptr, 0}, // keeps the table valid when it is empty
-};
-
-} // namespace
-
 // One case per sample set, so that ctest runs the sets side by side.
 class CreoG_SampleSet : public testing::TestWithParam<std::string>
 {
@@ -249,7 +233,7 @@ TEST_P(CreoG_SampleSet, FacesOfEveryPartConvert)
   }
   static const std::set<std::string> THE_ELEMENTARY = {"CreoSchema_Plane", "CreoSchema_Cylinder", "CreoSchema_Cone",
                                                        "CreoSchema_Torus"};
-  std::size_t aFaces = 0, aConverted = 0, aKnown = 0;
+  std::size_t aFaces = 0, aConverted = 0;
   for (const boost::filesystem::path& aPath : CreoTest::SampleFiles()) {
     const std::string aName = aPath.filename().string();
     std::string aStem;
@@ -284,16 +268,9 @@ TEST_P(CreoG_SampleSet, FacesOfEveryPartConvert)
     }
     // Planes, cylinders, cones and tori must all convert, and so does every other face: a face that gives
     // nothing leaves a hole in its solid.
-    std::map<std::string, std::size_t> anExpected;
-    for (const KnownGap& aGap : THE_KNOWN_GAPS) {
-      if (aGap.Part != nullptr && aName == aGap.Part) {
-        anExpected[aGap.Class] = aGap.Failed;
-        aKnown += aGap.Failed;
-      }
-    }
-    EXPECT_EQ(anExpected, aFailed) << aName;
+    EXPECT_EQ((std::map<std::string, std::size_t>()), aFailed) << aName;
   }
-  std::printf("%s: faces=%zu converted=%zu known-gaps=%zu\n", GetParam().c_str(), aFaces, aConverted, aKnown);
+  std::printf("%s: faces=%zu converted=%zu\n", GetParam().c_str(), aFaces, aConverted);
   // Wildfire 5 keeps its geometry sections enciphered, and the 2001 layout is not read: no faces.
   if (GetParam().find("wf5") == std::string::npos) {
     EXPECT_GT(aFaces, 0u);

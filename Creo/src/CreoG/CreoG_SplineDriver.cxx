@@ -50,9 +50,9 @@ bool HasPointRows(const CreoSchema_DoubleArray2D& theArray)
   return theArray.shape()[0] > 0 && theArray.shape()[1] >= 3;
 }
 
-//! Whether the interpolation takes a usable tangent at every one of theCount points: tangent
-//! condition 0 or 3 without two usable end tangents, and a tangent row longer than the minimum per point.
-bool HasTangentAtEveryPoint(const CreoSchema_Spline& theSpline, std::size_t theCount, double theCoef)
+//! The usable tangent at every one of the points, into theTangents: tangent condition 0 or 3 without two
+//! usable end tangents, and a tangent row longer than the minimum per point. False otherwise.
+bool TangentsAtEveryPoint(const CreoSchema_Spline& theSpline, double theCoef, TColgp_Array1OfVec& theTangents)
 {
   if (theSpline.tan_cond != 0 && theSpline.tan_cond != 3) {
     return false;
@@ -63,14 +63,16 @@ bool HasTangentAtEveryPoint(const CreoSchema_Spline& theSpline, std::size_t theC
       && aStart.Magnitude() > THE_MIN_TANGENT && anEnd.Magnitude() > THE_MIN_TANGENT) {
     return false;
   }
-  if (!HasPointRows(theSpline.tangts) || theSpline.tangts.shape()[0] < theCount) {
+  const std::size_t aCount = static_cast<std::size_t>(theTangents.Length());
+  if (!HasPointRows(theSpline.tangts) || theSpline.tangts.shape()[0] < aCount) {
     return false;
   }
-  for (std::size_t aRow = 0; aRow < theCount; ++aRow) {
+  for (std::size_t aRow = 0; aRow < aCount; ++aRow) {
     gp_Vec aTangent;
     if (!RowVector(theSpline.tangts, aRow, theCoef, aTangent) || !(aTangent.Magnitude() > THE_MIN_TANGENT)) {
       return false;
     }
+    theTangents.SetValue(theTangents.Lower() + static_cast<int>(aRow), aTangent);
   }
   return true;
 }
@@ -107,6 +109,79 @@ Handle(Geom_BSplineCurve) HermiteCurve(const TColgp_Array1OfPnt& thePoints, cons
   } catch (const Standard_Failure&) {
     return Handle(Geom_BSplineCurve)();
   }
+}
+
+//! The curve that GeomAPI_Interpolate makes through the points under the spline's tangent condition;
+//! null where the data or the interpolator refuse it. Exceptions of Open CASCADE pass.
+Handle(Geom_BSplineCurve) Interpolate(const CreoSchema_Spline& theSpline, double theCoef,
+                                      const Handle(TColgp_HArray1OfPnt)& thePoints,
+                                      const Handle(TColStd_HArray1OfReal)& theParams)
+{
+  const int aCount = thePoints->Length();
+  const std::size_t aNb = static_cast<std::size_t>(aCount);
+  const bool hasEnds = HasPointRows(theSpline.end_tangts) && theSpline.end_tangts.shape()[0] >= 2;
+  gp_Vec aStart, anEnd;
+  if (hasEnds
+      && (!RowVector(theSpline.end_tangts, 0, theCoef, aStart)
+          || !RowVector(theSpline.end_tangts, 1, theCoef, anEnd))) {
+    return Handle(Geom_BSplineCurve)();
+  }
+  const bool isStartUsable = aStart.Magnitude() > THE_MIN_TANGENT;
+  const bool isEndUsable = anEnd.Magnitude() > THE_MIN_TANGENT;
+
+  std::unique_ptr<GeomAPI_Interpolate> anInterpolator;
+  if (theSpline.tan_cond == 4) {
+    // Closed: the last point repeats the first and only closes the period.
+    if (aCount < 3) {
+      return Handle(Geom_BSplineCurve)();
+    }
+    Handle(TColgp_HArray1OfPnt) anOpen = new TColgp_HArray1OfPnt(1, aCount - 1);
+    for (int anIndex = 1; anIndex < aCount; ++anIndex) {
+      anOpen->SetValue(anIndex, thePoints->Value(anIndex));
+    }
+    anInterpolator.reset(new GeomAPI_Interpolate(anOpen, theParams, Standard_True, 1e-7));
+  } else {
+    anInterpolator.reset(new GeomAPI_Interpolate(thePoints, theParams, Standard_False, 1e-7));
+    TColgp_Array1OfVec aTangents(1, aCount);
+    aTangents.Init(gp_Vec());
+    Handle(TColStd_HArray1OfBoolean) aFlags = new TColStd_HArray1OfBoolean(1, aCount);
+    aFlags->Init(Standard_False);
+    if (theSpline.tan_cond == 1 && isStartUsable) {
+      aTangents.SetValue(1, aStart);
+      aFlags->SetValue(1, Standard_True);
+      anInterpolator->Load(aTangents, aFlags, Standard_False);
+    } else if (theSpline.tan_cond == 2 && isEndUsable) {
+      aTangents.SetValue(aCount, anEnd);
+      aFlags->SetValue(aCount, Standard_True);
+      anInterpolator->Load(aTangents, aFlags, Standard_False);
+    } else if (theSpline.tan_cond == 3 || theSpline.tan_cond == 0) {
+      // Real files write 0 for splines whose end tangents shape them: taken as 3, the tabulated
+      // cylinders of gear teeth meet their neighbours within 2e-5 mm, without them 0.03 mm apart.
+      if (hasEnds && isStartUsable && isEndUsable) {
+        anInterpolator->Load(aStart, anEnd, Standard_False);
+      } else if (HasPointRows(theSpline.tangts)) {
+        // Extra tangent rows beyond the points are not read.
+        const std::size_t aRows = std::min(theSpline.tangts.shape()[0], aNb);
+        bool isAnyFlagged = false;
+        for (std::size_t aRow = 0; aRow < aRows; ++aRow) {
+          gp_Vec aTangent;
+          if (!RowVector(theSpline.tangts, aRow, theCoef, aTangent)) {
+            return Handle(Geom_BSplineCurve)();
+          }
+          if (aTangent.Magnitude() > THE_MIN_TANGENT) {
+            aTangents.SetValue(static_cast<int>(aRow) + 1, aTangent);
+            aFlags->SetValue(static_cast<int>(aRow) + 1, Standard_True);
+            isAnyFlagged = true;
+          }
+        }
+        if (isAnyFlagged) {
+          anInterpolator->Load(aTangents, aFlags, Standard_False);
+        }
+      }
+    }
+  }
+  anInterpolator->Perform();
+  return anInterpolator->IsDone() ? anInterpolator->Curve() : Handle(Geom_BSplineCurve)();
 }
 
 } // namespace
@@ -153,89 +228,20 @@ Handle(Geom_Curve) MakeSplineCurve(const CreoSchema_Spline& theSpline, double th
   // a 1.7 mm helix. It stands in only where the interpolation cannot be had.
   const bool isClose = aMinStep < THE_MIN_SQUARED_STEP;
   Handle(Geom_BSplineCurve) aCurve;
-  if (isClose && HasTangentAtEveryPoint(theSpline, aNb, theCoef)) {
-    TColgp_Array1OfVec aTangents(1, aCount);
-    for (int anIndex = 0; anIndex < aCount; ++anIndex) {
-      gp_Vec aTangent;
-      RowVector(theSpline.tangts, std::size_t(anIndex), theCoef, aTangent);
-      aTangents.SetValue(anIndex + 1, aTangent);
-    }
-    aCurve = HermiteCurve(aPoints->Array1(), aParams->Array1(), aTangents);
+  if (!isClose) {
+    aCurve = Interpolate(theSpline, theCoef, aPoints, aParams);
   } else {
-    try {
-      const bool hasEnds = HasPointRows(theSpline.end_tangts) && theSpline.end_tangts.shape()[0] >= 2;
-      gp_Vec aStart, anEnd;
-      if (hasEnds
-          && (!RowVector(theSpline.end_tangts, 0, theCoef, aStart)
-              || !RowVector(theSpline.end_tangts, 1, theCoef, anEnd))) {
-        return Handle(Geom_Curve)();
-      }
-      const bool isStartUsable = aStart.Magnitude() > THE_MIN_TANGENT;
-      const bool isEndUsable = anEnd.Magnitude() > THE_MIN_TANGENT;
-
-      std::unique_ptr<GeomAPI_Interpolate> anInterpolator;
-      if (theSpline.tan_cond == 4) {
-        // Closed: the last point repeats the first and only closes the period.
-        if (aCount < 3) {
-          return Handle(Geom_Curve)();
-        }
-        Handle(TColgp_HArray1OfPnt) anOpen = new TColgp_HArray1OfPnt(1, aCount - 1);
-        for (int anIndex = 1; anIndex < aCount; ++anIndex) {
-          anOpen->SetValue(anIndex, aPoints->Value(anIndex));
-        }
-        anInterpolator.reset(new GeomAPI_Interpolate(anOpen, aParams, Standard_True, 1e-7));
-      } else {
-        anInterpolator.reset(new GeomAPI_Interpolate(aPoints, aParams, Standard_False, 1e-7));
-        TColgp_Array1OfVec aTangents(1, aCount);
-        aTangents.Init(gp_Vec());
-        Handle(TColStd_HArray1OfBoolean) aFlags = new TColStd_HArray1OfBoolean(1, aCount);
-        aFlags->Init(Standard_False);
-        if (theSpline.tan_cond == 1 && isStartUsable) {
-          aTangents.SetValue(1, aStart);
-          aFlags->SetValue(1, Standard_True);
-          anInterpolator->Load(aTangents, aFlags, Standard_False);
-        } else if (theSpline.tan_cond == 2 && isEndUsable) {
-          aTangents.SetValue(aCount, anEnd);
-          aFlags->SetValue(aCount, Standard_True);
-          anInterpolator->Load(aTangents, aFlags, Standard_False);
-        } else if (theSpline.tan_cond == 3 || theSpline.tan_cond == 0) {
-          // Real files write 0 for splines whose end tangents shape them: taken as 3, the tabulated
-          // cylinders of gear teeth meet their neighbours within 2e-5 mm, without them 0.03 mm apart.
-          if (hasEnds && isStartUsable && isEndUsable) {
-            anInterpolator->Load(aStart, anEnd, Standard_False);
-          } else if (HasPointRows(theSpline.tangts)) {
-            // Extra tangent rows beyond the points are not read.
-            const std::size_t aRows = std::min(theSpline.tangts.shape()[0], aNb);
-            bool isAnyFlagged = false;
-            for (std::size_t aRow = 0; aRow < aRows; ++aRow) {
-              gp_Vec aTangent;
-              if (!RowVector(theSpline.tangts, aRow, theCoef, aTangent)) {
-                return Handle(Geom_Curve)();
-              }
-              if (aTangent.Magnitude() > THE_MIN_TANGENT) {
-                aTangents.SetValue(static_cast<int>(aRow) + 1, aTangent);
-                aFlags->SetValue(static_cast<int>(aRow) + 1, Standard_True);
-                isAnyFlagged = true;
-              }
-            }
-            if (isAnyFlagged) {
-              anInterpolator->Load(aTangents, aFlags, Standard_False);
-            }
-          }
-        }
-      }
-      anInterpolator->Perform();
-      if (anInterpolator->IsDone()) {
-        aCurve = anInterpolator->Curve();
-      } else if (!isClose) {
-        return Handle(Geom_Curve)();
-      }
-    } catch (const Standard_Failure&) {
-      if (!isClose) {
-        throw;
+    TColgp_Array1OfVec aTangents(1, aCount);
+    if (TangentsAtEveryPoint(theSpline, theCoef, aTangents)) {
+      aCurve = HermiteCurve(aPoints->Array1(), aParams->Array1(), aTangents);
+    } else {
+      try {
+        aCurve = Interpolate(theSpline, theCoef, aPoints, aParams);
+      } catch (const Standard_Failure&) {
+        aCurve.Nullify();
       }
     }
-    if (aCurve.IsNull() && isClose) {
+    if (aCurve.IsNull()) {
       aCurve = MakePolyline(aPoints->Array1(), aParams->Array1());
     }
   }
