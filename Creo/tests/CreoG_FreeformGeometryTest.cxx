@@ -199,6 +199,42 @@ TEST(CreoG_SplineCurve, HelixWhosePointsStartMicronsApartStaysOnItsCylinder)
   }
 }
 
+TEST(CreoG_SplineCurve, CloseSplineWhosePolesLeaveTheDoublesFallsBackToItsPolyline)
+{
+  // Points microns apart take the Hermite cubic through the tangents; poles a third of a step along
+  // them must still be numbers, or the edge builder receives infinite poles.
+  const Rows aPoints = {{0, 0, 0}, {1e-6, 0, 0}, {1, 1, 0}};
+  struct Case
+  {
+    const char* Name;
+    std::vector<double> Params;
+    double Tangent;
+  };
+  const Case aCases[] = {
+    {"params 1e308 apart", {0.0, 1e-6, 1e308}, 10.0},
+    {"tangents near 1e300", {0.0, 1e-6, 1e10}, 1e300},
+  };
+  for (const Case& aCase : aCases) {
+    CreoSchema_Spline aSpline;
+    SetRows(aSpline.i_pnts, aPoints);
+    SetRows(aSpline.tangts, Rows(aPoints.size(), {aCase.Tangent, aCase.Tangent, 0}));
+    SetValues(aSpline.params, aCase.Params);
+    aSpline.tan_cond = 0;
+    std::string anError;
+    const Handle(Geom_BSplineCurve) aCurve =
+      Handle(Geom_BSplineCurve)::DownCast(MakeSplineCurve(aSpline, 1.0, anError));
+    ASSERT_FALSE(aCurve.IsNull()) << aCase.Name << ": " << anError;
+    EXPECT_EQ(aCurve->Degree(), 1) << aCase.Name;
+    for (int anIndex = 1; anIndex <= aCurve->NbPoles(); ++anIndex) {
+      const gp_Pnt& aPole = aCurve->Pole(anIndex);
+      EXPECT_TRUE(std::isfinite(aPole.X() + aPole.Y() + aPole.Z())) << aCase.Name << " pole " << anIndex;
+    }
+    for (std::size_t anIndex = 0; anIndex < aPoints.size(); ++anIndex) {
+      EXPECT_LT(aCurve->Value(aCase.Params[anIndex]).Distance(P(aPoints[anIndex])), 1e-7) << aCase.Name;
+    }
+  }
+}
+
 TEST(CreoG_SplineCurve, RefusesDataThatDescribesNoCurve)
 {
   struct Case

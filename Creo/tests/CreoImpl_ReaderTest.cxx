@@ -171,12 +171,19 @@ TEST(CreoImpl_Reader, ReadsAnAssemblyWithItsMembersOnce)
                                                 {2, "Missing"}}));
   aDir.Write("BOLT.PRT.3", CreoFile("PART"));
   aDir.Write("bolt.prt.1", CreoFile("PART"));
-  aDir.Write("sub.asm", CreoFile("ASSEMBLY", {{2, "BOLT"}, {1, "sub"}}));
+  aDir.Write("sub.asm", CreoFile("ASSEMBLY", {{2, "BOLT"}, {1, "sub"}, {2, "MISSING"}}));
   aDir.Write("drawing.prt", CreoFile("DRAWING"));
 
   auto aBuilder = std::make_shared<MemberListBuilder>();
   CreoImpl_Reader aReader(aBuilder);
+  Base_LogCapture aLog(3);
   ASSERT_TRUE(aReader.ReadFile(Base_UTF16String((aDir.Path() / "top.asm.2").string())));
+  // The absent member is named once, by the file looked for, though both assemblies hold it.
+  ASSERT_EQ(aLog.Records().size(), 1u);
+  EXPECT_EQ(aLog.Records()[0].Level, 3);
+  EXPECT_EQ(aLog.Records()[0].Text.ToStdString(),
+            "Creo member file not found: missing.prt (looked for in the assembly's folder " + aDir.Path().string()
+              + ")");
   // Members come in the member map's order; each file once.
   std::vector<telva_string> aBuilt = aBuilder->Built;
   std::sort(aBuilt.begin() + 1, aBuilt.end());

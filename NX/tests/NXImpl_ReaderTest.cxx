@@ -115,7 +115,14 @@ TEST(NXImpl_Reader, ReadsReferencedFilesOnceFromTheAssemblyFolder)
             (std::set<std::string>{"../outside.prt", "sub/inner.prt", anAbsolute, "a..b.prt", "sub\\inner.prt",
                                    "C:elsewhere.prt"}));
   EXPECT_EQ(aLog.Count(4), aRefused.size());
-  EXPECT_EQ(aLog.Count(3), 0u);
+  // The missing file is named once, where it was looked for, though two records name it.
+  ASSERT_EQ(aLog.Count(3), 1u);
+  for (const auto& aRecord : aLog.Records()) {
+    if (aRecord.Level == 3) {
+      EXPECT_EQ(aRecord.Text.ToStdString(), std::string(NXBase_HiddenTexts::MissingReferenceMessage)
+                                              + aReader.Directory().ToStdString() + "/missing.prt");
+    }
+  }
 }
 
 TEST(NXImpl_Reader, ReferencedFileErrorsAreLoggedAndPassedOver)

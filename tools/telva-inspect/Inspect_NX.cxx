@@ -2,13 +2,13 @@
 // line gives the size of a Parasolid partition in bytes and that of an object-model partition in entries
 // (the objects created and the external entities).
 #include "Inspect_Command.hxx"
+#include "Inspect_LogLines.hxx"
 
 #include <NXBase_Model.hxx>
 #include <NXBase_OMPartition.hxx>
 #include <NXBase_ParasolidPartition.hxx>
 #include <NXImpl_Reader.hxx>
 
-#include <telva/Base_LogCapture.hxx>
 #include <telva/NX_Reader.hxx>
 
 #include <algorithm>
@@ -51,7 +51,7 @@ int Run(const std::vector<std::string>& theArgs, std::ostream& theOut)
   if (theArgs.size() != 1) {
     return Inspect_Usage;
   }
-  telva::Base_LogCapture aLog;
+  Inspect_LogLines aLog;
   InspectReader aReader;
   const bool aRead = aReader.ReadFile(telva::Base_UTF16String(theArgs[0]));
   const NXBase_ModelSet& aSet = aReader.Implementation().ModelSet();
@@ -84,13 +84,7 @@ int Run(const std::vector<std::string>& theArgs, std::ostream& theOut)
            << " format=" << anEntry.second->FormatNumber() << " partitions=" << anEntry.second->Partitions().size()
            << " trailing-records=" << anEntry.second->TrailingRecords().size() << "\n";
   }
-  for (const telva::Base_Logger::Record& aRecord : aLog.Records()) {
-    theOut << "log: level=" << aRecord.Level << " " << aRecord.Text.ToStdString() << " (" << aRecord.File << ":"
-           << aRecord.Line << ")\n";
-  }
-  if (aLog.NbOmitted() > 0) {
-    theOut << "log: " << aLog.NbOmitted() << " more records not shown\n";
-  }
+  aLog.Print(theOut);
   theOut << "summary: main=" << aMainName << " referenced=" << aReferenced.size() << " partitions=" << aPartitionCount
          << " warnings=" << aLog.Count(3) << " errors=" << aLog.Count(4) << "\n";
   return aRead ? Inspect_Ok : Inspect_NoModel;

@@ -1,5 +1,5 @@
-# Usage errors and unopenable files of every telva-inspect subcommand, the creo-model counts and doc's world
-# line: run as
+# Usage errors and unopenable files of every telva-inspect subcommand, the creo-model counts, doc's world
+# line and the log lines of members that are damaged or absent: run as
 #   cmake -DTOOL=<telva-inspect> -DWORK=<scratch folder> -DSAMPLES=<sample folder> -P inspect-cli-test.cmake
 set(failures "")
 
@@ -116,6 +116,52 @@ if(EXISTS "${arm}/arduino_foundation.asm.3")
   endforeach()
 else()
   message(STATUS "the Creo sample files are absent: doc with a damaged member not checked")
+endif()
+
+# A sample assembly copied without one member file: the member is named once, by the file looked for, the
+# other members are read and the read counts as done. The NX assembly names its absent member in two records.
+# Run in the scratch folder with the file's bare name, as a user opens it.
+function(missing_member label source assembly absent present_parts)
+  set(folder "${WORK}/missing-${label}")
+  file(REMOVE_RECURSE "${folder}")
+  file(MAKE_DIRECTORY "${folder}")
+  file(COPY "${source}/${assembly}" ${ARGN} DESTINATION "${folder}")
+  execute_process(COMMAND ${TOOL} doc "${assembly}" WORKING_DIRECTORY "${folder}" RESULT_VARIABLE code
+                  OUTPUT_VARIABLE doc ERROR_QUIET)
+  string(REGEX MATCHALL "\nlog: level=3 [^\n]*${absent}" named "${doc}")
+  list(LENGTH named named_count)
+  string(REGEX MATCHALL "\npart \"[^\n]*" parts "${doc}")
+  list(LENGTH parts part_count)
+  if(NOT code EQUAL 0 OR NOT named_count EQUAL 1 OR NOT part_count EQUAL present_parts)
+    set(failures
+        "${failures}\ndoc without ${absent}: exit ${code}, ${named_count} warnings name it, ${part_count} parts\n${doc}"
+        PARENT_SCOPE)
+  endif()
+endfunction()
+if(EXISTS "${arm}/arduino_foundation.asm.3")
+  missing_member(creo "${arm}" arduino_foundation.asm.3 "arduino_mega\\.prt" 1 "${arm}/foundation.prt.20")
+else()
+  message(STATUS "the Creo sample files are absent: doc with a missing member not checked")
+endif()
+set(nx_arm "${SAMPLES}/nx/robotic-arm-nx10")
+if(EXISTS "${nx_arm}/Robotic_Arm_Assembly.prt")
+  missing_member(nx "${nx_arm}" Robotic_Arm_Assembly.prt "model2\\.prt" 3
+                 "${nx_arm}/model1.prt" "${nx_arm}/model3.prt" "${nx_arm}/model4.prt")
+  # nx prints errors before warnings: a damaged member's error is read after the main file's warnings.
+  set(folder "${WORK}/damaged-nx-member")
+  file(REMOVE_RECURSE "${folder}")
+  file(MAKE_DIRECTORY "${folder}")
+  file(COPY "${nx_arm}/Robotic_Arm_Assembly.prt" "${nx_arm}/model2.prt" DESTINATION "${folder}")
+  file(SIZE "${folder}/model2.prt" size)
+  math(EXPR half "${size} / 2")
+  execute_process(COMMAND truncate -s ${half} "${folder}/model2.prt")
+  execute_process(COMMAND ${TOOL} nx "${folder}/Robotic_Arm_Assembly.prt" OUTPUT_VARIABLE nx ERROR_QUIET)
+  if(NOT nx MATCHES "\nlog: level=4 [^\n]*\n" OR NOT nx MATCHES "\nlog: level=3 "
+     OR nx MATCHES "\nlog: level=3 .*\nlog: level=4 ")
+    set(failures "${failures}\nnx with a damaged member: no error, no warning, or a warning before an error\n${nx}")
+  endif()
+else()
+  message(STATUS "the NX sample files are absent: doc with a missing member not checked")
 endif()
 
 file(CHMOD "${WORK}/locked.prt" PERMISSIONS OWNER_READ OWNER_WRITE)

@@ -104,6 +104,13 @@ Handle(Geom_BSplineCurve) HermiteCurve(const TColgp_Array1OfPnt& thePoints, cons
   }
   aPoles.SetValue(1, thePoints(thePoints.Lower()));
   aPoles.SetValue(2 * aCount, thePoints(thePoints.Upper()));
+  // Steps or tangents so long that a pole leaves the doubles describe no curve.
+  for (int anIndex = aPoles.Lower(); anIndex <= aPoles.Upper(); ++anIndex) {
+    const gp_Pnt& aPole = aPoles(anIndex);
+    if (!std::isfinite(aPole.X() + aPole.Y() + aPole.Z())) {
+      return Handle(Geom_BSplineCurve)();
+    }
+  }
   try {
     return new Geom_BSplineCurve(aPoles, aKnots, aMults, 3);
   } catch (const Standard_Failure&) {

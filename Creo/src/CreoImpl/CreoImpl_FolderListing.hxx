@@ -26,6 +26,8 @@ public:
   //! (theMemberFileName, ".", digits) compared as a number, else the greatest name in byte order; empty
   //! paths when none does or the name is empty.
   CreoImpl_MemberFile Find(const telva_string& theMemberFileName) const;
+  //! The listed folder's UTF-8 text.
+  const telva_string& Folder() const { return myFolder; }
 
 private:
   telva_string myFolder;                                       //!< the folder's UTF-8 text

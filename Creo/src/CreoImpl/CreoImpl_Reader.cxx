@@ -33,6 +33,22 @@ void LogSkippedMember(const Base_UTF16String& thePath, const Base_Exception& the
   }
 }
 
+//! A member whose file the assembly's folder does not hold: its instance stays empty, and the user is told
+//! which file to bring.
+void LogMissingMember(const telva_string& theFileName, const telva_string& theFolder)
+{
+  Base_Logger& aLogger = Base_Logger::GlobalInstance();
+  if (aLogger.CanAccept(3)) {
+    telva_string aText = CreoBase_Texts::MissingMember;
+    aText += theFileName;
+    aText += CreoBase_Texts::MissingMemberFolder;
+    aText += theFolder;
+    aText += CreoBase_Texts::MissingMemberEnd;
+    aLogger.ForcedLog(3, Base_UTF16String(aText), CreoBase_Texts::ReaderLogFile, __LINE__,
+                      CreoBase_Texts::ReaderLogFunction);
+  }
+}
+
 } // namespace
 
 CreoImpl_Reader::CreoImpl_Reader(std::shared_ptr<const CreoBase_ModelBuilder> theBuilder)
@@ -48,9 +64,11 @@ bool CreoImpl_Reader::ReadFile(const Base_UTF16String& thePath)
   myModelSet.Clear();
   myFolders.clear();
   myFailedKeys.clear();
+  myMissingNames.clear();
   const bool aRead = ReadModelWithMembers(thePath, thePath, 0);
   myFolders.clear();
   myFailedKeys.clear();
+  myMissingNames.clear();
   return aRead;
 }
 
@@ -98,7 +116,14 @@ void CreoImpl_Reader::ReadAssemblyMembers(const CreoModelG_StructuredAssemblyMod
     if (aFileName.empty() || myModelSet.FindModel(aFileName)) {
       continue;
     }
-    const CreoImpl_MemberFile aFile = MemberFolder(thePath).Find(aFileName);
+    const CreoImpl_FolderListing& aFolder = MemberFolder(thePath);
+    const CreoImpl_MemberFile aFile = aFolder.Find(aFileName);
+    if (aFile.Path.IsEmpty()) {
+      if (myMissingNames.insert(aFileName).second) {
+        LogMissingMember(aFileName, aFolder.Folder());
+      }
+      continue;
+    }
     // A file found under another key (bolt.prt2 for bolt.prt) is read once too: an assembly that finds
     // itself that way would otherwise recurse without end.
     const telva_string aKey = ModelKeyFromPath(aFile.KeyPath);

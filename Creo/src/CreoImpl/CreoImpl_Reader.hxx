@@ -61,6 +61,7 @@ private:
   std::shared_ptr<const CreoModelG_FaceGenerator> myFaceGenerator;
   std::map<telva_string, std::unique_ptr<CreoImpl_FolderListing>> myFolders; //!< by the folder's UTF-8 text
   std::set<telva_string> myFailedKeys; //!< members of this read whose files failed to read
+  std::set<telva_string> myMissingNames; //!< member file names of this read that no folder holds
 };
 
 } // namespace internal

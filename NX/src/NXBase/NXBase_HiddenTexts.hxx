@@ -41,6 +41,8 @@ struct NXBase_HiddenTexts
   //! Names a part record whose file name holds a control character (shown escaped).
   static constexpr std::string_view ControlCharacterReferenceMessage{
     "Referenced part file name holds a control character, not opened: "};
+  //! Names a referenced part file that could not be opened (absent or unreadable) where it was looked for.
+  static constexpr std::string_view MissingReferenceMessage{"Referenced part file not found or not readable: "};
   //! Names a referenced part file that lies deeper than the nesting budget.
   static constexpr std::string_view DeepReferenceMessage{"Referenced part file nested too deeply, not read: "};
 

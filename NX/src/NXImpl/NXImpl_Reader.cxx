@@ -31,11 +31,12 @@ const char THE_LOG_FUNCTION[] =
 constexpr int THE_SKIPPED_FILE_LINE = 124;
 constexpr std::int32_t THE_STRUCTURE_PARTITION = 6;
 
-void LogSkipped(std::string_view thePrefix, const Base_UTF16String& theText, int theLine)
+void LogSkipped(std::string_view thePrefix, const Base_UTF16String& theText, int theLine, int theLevel = 4)
 {
   Base_Logger& aLogger = Base_Logger::GlobalInstance();
-  if (aLogger.CanAccept(4)) {
-    aLogger.ForcedLog(4, Base_UTF16String(telva_string(thePrefix)) + theText, THE_LOG_FILE, theLine, THE_LOG_FUNCTION);
+  if (aLogger.CanAccept(theLevel)) {
+    aLogger.ForcedLog(theLevel, Base_UTF16String(telva_string(thePrefix)) + theText, THE_LOG_FILE, theLine,
+                      THE_LOG_FUNCTION);
   }
 }
 
@@ -137,6 +138,11 @@ void DoReadModelAndSubmodels(const Base_UTF16String& theFileName, const Base_UTF
   {
     Base_ProgressScope aScope(theStatus, 60.0f);
     if (!aStorage) {
+      // The main file keeps its silent "no model"; a member that is absent leaves its instances empty, and the
+      // user must learn which file to bring. The walk opens each path once, so it is named once.
+      if (theDepth > 0) {
+        LogSkipped(NXBase_HiddenTexts::MissingReferenceMessage, aPath, __LINE__, 3);
+      }
       return;
     }
     ReadModel(aState, *aStorage);
