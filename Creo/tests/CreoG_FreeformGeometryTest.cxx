@@ -57,6 +57,17 @@ void SetValues(Vector& theVector, const std::vector<double>& theValues)
   theVector.assign(theValues.begin(), theValues.end());
 }
 
+//! theSpline through thePoints at theParams under theTanCond, with its tangent rows.
+void SetSpline(CreoSchema_Spline& theSpline, const Rows& thePoints, const std::vector<double>& theParams,
+               int theTanCond, const Rows& theTangents = {}, const Rows& theEnds = {})
+{
+  SetRows(theSpline.i_pnts, thePoints);
+  SetRows(theSpline.tangts, theTangents);
+  SetRows(theSpline.end_tangts, theEnds);
+  SetValues(theSpline.params, theParams);
+  theSpline.tan_cond = theTanCond;
+}
+
 gp_Pnt P(const std::vector<double>& theRow, double theCoef = 1.0)
 {
   return gp_Pnt(theRow[0] * theCoef, theRow[1] * theCoef, theRow[2] * theCoef);
@@ -95,11 +106,7 @@ TEST(CreoG_SplineCurve, InterpolatesUnderEachTangentCondition)
   };
   for (const Case& aCase : aCases) {
     CreoSchema_Spline aSpline;
-    SetRows(aSpline.i_pnts, aPoints);
-    SetRows(aSpline.end_tangts, aCase.Ends);
-    SetRows(aSpline.tangts, aCase.Tangents);
-    SetValues(aSpline.params, aParams);
-    aSpline.tan_cond = aCase.TanCond;
+    SetSpline(aSpline, aPoints, aParams, aCase.TanCond, aCase.Tangents, aCase.Ends);
     std::string anError;
     const Handle(Geom_Curve) aCurve = MakeSplineCurve(aSpline, aCoef, anError);
     ASSERT_FALSE(aCurve.IsNull()) << aCase.Name << ": " << anError;
@@ -178,11 +185,7 @@ TEST(CreoG_SplineCurve, HelixWhosePointsStartMicronsApartStaysOnItsCylinder)
   };
   for (const Case& aCase : aCases) {
     CreoSchema_Spline aSpline;
-    SetRows(aSpline.i_pnts, aPoints);
-    SetRows(aSpline.tangts, aCase.Tangents);
-    SetRows(aSpline.end_tangts, aCase.Ends);
-    SetValues(aSpline.params, aParams);
-    aSpline.tan_cond = 0;
+    SetSpline(aSpline, aPoints, aParams, 0, aCase.Tangents, aCase.Ends);
     std::string anError;
     const Handle(Geom_Curve) aCurve = MakeSplineCurve(aSpline, 1.0, anError);
     ASSERT_FALSE(aCurve.IsNull()) << aCase.Name << ": " << anError;
@@ -216,10 +219,7 @@ TEST(CreoG_SplineCurve, CloseSplineWhosePolesLeaveTheDoublesFallsBackToItsPolyli
   };
   for (const Case& aCase : aCases) {
     CreoSchema_Spline aSpline;
-    SetRows(aSpline.i_pnts, aPoints);
-    SetRows(aSpline.tangts, Rows(aPoints.size(), {aCase.Tangent, aCase.Tangent, 0}));
-    SetValues(aSpline.params, aCase.Params);
-    aSpline.tan_cond = 0;
+    SetSpline(aSpline, aPoints, aCase.Params, 0, Rows(aPoints.size(), {aCase.Tangent, aCase.Tangent, 0}));
     std::string anError;
     const Handle(Geom_BSplineCurve) aCurve =
       Handle(Geom_BSplineCurve)::DownCast(MakeSplineCurve(aSpline, 1.0, anError));
@@ -257,9 +257,7 @@ TEST(CreoG_SplineCurve, RefusesDataThatDescribesNoCurve)
   };
   for (const Case& aCase : aCases) {
     CreoSchema_Spline aSpline;
-    SetRows(aSpline.i_pnts, aCase.Points);
-    SetValues(aSpline.params, aCase.Params);
-    aSpline.tan_cond = aCase.TanCond;
+    SetSpline(aSpline, aCase.Points, aCase.Params, aCase.TanCond);
     std::string anError;
     EXPECT_TRUE(MakeSplineCurve(aSpline, 1.0, anError).IsNull()) << aCase.Name;
     EXPECT_EQ(anError, "Interpolator failed to create spline curve") << aCase.Name;

@@ -622,8 +622,8 @@ opencascade::handle<Geom2d_BSplineCurve> FollowCurve3d(const TopoDS_Edge& theEdg
 //! adds mostly meets the edge's 3D curve as it stands: the edge's tolerance is raised to the gap
 //! measured along it. A pcurve that misses the 3D curve by more than an added pcurve's tolerance is
 //! replaced by one through its own points (projected where they miss) that follows the 3D curve between
-//! them; where that fails, a
-//! short one is refitted to the 3D curve's parameters, the gap that remains becoming the tolerance.
+//! them; where that fails, a short one is refitted to the 3D curve's parameters, the gap that remains
+//! becoming the tolerance.
 void MakeSameParameter(const TopoDS_Edge& theEdge, const opencascade::handle<Geom2d_BSplineCurve>& thePCurve,
                        const TopoDS_Face& theFace)
 {

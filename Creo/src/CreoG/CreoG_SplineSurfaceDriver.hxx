@@ -43,8 +43,8 @@ bool ReadSplineSurfaceGrid(const CreoSchema_SplineSurface& theSurface,
 //! The bicubic surface through the grid of a spline surface entity, lengths multiplied by theCoef,
 //! parametrised by the entity's own parameters. A surface that carries derivatives at every grid point
 //! is the C1 surface with those derivatives where a direction has condition 0 or asks for end tangents
-//! it does not store; otherwise condition 0 is read like 3. Null, with the reason in theError, for a tangent condition of 1 or 2, or a grid that cannot be
-//! read or interpolated.
+//! it does not store; otherwise condition 0 is read like 3. Null, with the reason in theError, for a
+//! tangent condition of 1 or 2, or a grid that cannot be read or interpolated.
 Handle(Geom_BSplineSurface) MakeSplineSurface(const CreoSchema_SplineSurface& theSurface,
                                               double theCoef,
                                               std::string& theError);
