@@ -167,8 +167,8 @@ TEST(CreoImpl_FileKeys, MemberFileSearch)
 TEST(CreoImpl_Reader, ReadsAnAssemblyWithItsMembersOnce)
 {
   CreoTest::TempDir aDir;
-  aDir.Write("top.asm.2", CreoFile("ASSEMBLY", {{2, "Bolt"}, {2, "bolt"}, {1, "Sub"}, {1, "Top"}, {2, "../top"},
-                                                {2, "Missing"}}));
+  aDir.Write("top.asm.2", CreoFile("ASSEMBLY", {{2, "Bolt"}, {2, "bolt"}, {1, "Sub"}, {1, "Top"}, {2, "../t\x07op"},
+                                                {2, "Missing"}, {2, "Miss\x1b[2Jing"}, {1, "../t\x07op"}}));
   aDir.Write("BOLT.PRT.3", CreoFile("PART"));
   aDir.Write("bolt.prt.1", CreoFile("PART"));
   aDir.Write("sub.asm", CreoFile("ASSEMBLY", {{2, "BOLT"}, {1, "sub"}, {2, "MISSING"}}));
@@ -178,12 +178,18 @@ TEST(CreoImpl_Reader, ReadsAnAssemblyWithItsMembersOnce)
   CreoImpl_Reader aReader(aBuilder);
   Base_LogCapture aLog(3);
   ASSERT_TRUE(aReader.ReadFile(Base_UTF16String((aDir.Path() / "top.asm.2").string())));
-  // The absent member is named once, by the file looked for, though both assemblies hold it.
-  ASSERT_EQ(aLog.Records().size(), 1u);
-  EXPECT_EQ(aLog.Records()[0].Level, 3);
-  EXPECT_EQ(aLog.Records()[0].Text.ToStdString(),
-            "Creo member file not found: missing.prt (looked for in the assembly's folder " + aDir.Path().string()
-              + ")");
+  // The absent member is named once, by the file looked for, though both assemblies hold it; a name that
+  // would lead out of the folder is refused unsearched, once. Control characters from the file are escaped.
+  const std::string aFolder = " (looked for in the assembly's folder " + aDir.Path().string() + ")";
+  const std::vector<std::pair<int, std::string>> anExpected{
+    {3, "Creo member file not found: missing.prt" + aFolder},
+    {4, "Creo member name outside the assembly's folder, not looked for: ../t\\u0007op"},
+    {3, "Creo member file not found: miss\\u001b[2jing.prt" + aFolder}};
+  std::vector<std::pair<int, std::string>> aLogged;
+  for (const Base_Logger::Record& aRecord : aLog.Records()) {
+    aLogged.emplace_back(aRecord.Level, aRecord.Text.ToStdString());
+  }
+  EXPECT_EQ(aLogged, anExpected);
   // Members come in the member map's order; each file once.
   std::vector<telva_string> aBuilt = aBuilder->Built;
   std::sort(aBuilt.begin() + 1, aBuilt.end());
@@ -232,6 +238,27 @@ TEST(CreoImpl_Reader, MemberThatFailsIsSkippedWithAMessage)
   // The file itself read alone: its error leaves ReadFile, and the reader holds nothing.
   EXPECT_THROW(aReader.ReadFile(Base_UTF16String((aDir.Path() / "bad.prt.1").string())), CreoRD_InvalidSource);
   EXPECT_TRUE(aReader.ModelSet().IsEmpty());
+}
+
+TEST(CreoImpl_Reader, MembersBelowTheDepthLimitAreNamed)
+{
+  // A chain of assemblies two deeper than the limit: the last one read names its member (twice) and is told
+  // once that it was not read.
+  const int aChain = CreoImpl_Reader::THE_MAX_ASSEMBLY_DEPTH + 2;
+  CreoTest::TempDir aDir;
+  for (int i = 0; i < aChain; ++i) {
+    const std::string aNext = "a" + std::to_string(i + 1);
+    aDir.Write("a" + std::to_string(i) + ".asm",
+               i + 1 < aChain ? CreoFile("ASSEMBLY", {{1, aNext}, {1, aNext}}) : CreoFile("ASSEMBLY"));
+  }
+  CreoImpl_Reader aReader(std::make_shared<MemberListBuilder>());
+  Base_LogCapture aLog(3);
+  ASSERT_TRUE(aReader.ReadFile(Base_UTF16String((aDir.Path() / "a0.asm").string())));
+  EXPECT_EQ(aReader.ModelSet().Models().size(), std::size_t(CreoImpl_Reader::THE_MAX_ASSEMBLY_DEPTH + 1));
+  ASSERT_EQ(aLog.Records().size(), 1u);
+  EXPECT_EQ(aLog.Records()[0].Level, 4);
+  EXPECT_EQ(aLog.Records()[0].Text.ToStdString(),
+            "Creo member nested too deeply, not read: a" + std::to_string(aChain - 1) + ".asm");
 }
 
 TEST(CreoImpl_Reader, EntitiesNestedAsDeepAsTheDecoderAcceptsAreBuilt)

@@ -143,17 +143,21 @@ TEST(NXImpl_Reader, ReferencedFileErrorsAreLoggedAndPassedOver)
   EXPECT_EQ(aReader.NbOpenedFiles(), 4u);
   const std::string aPrefix(NXBase_HiddenTexts::SkippedReferenceMessage);
   EXPECT_EQ(aRecords[0].Level, 4);
-  // The text is the prefix and the exception's own text.
+  // Each is named by the path tried, then the exception's own text: with two damaged members the user
+  // must tell which is which.
+  const std::string aDueTo(NXBase_HiddenTexts::SkippedReferenceReason);
+  const std::string aFolder = aReader.Directory().ToStdString();
   const telva::BaseError_UnsupportedVersion anOld(Base_UTF16String("NX 4"), Base_UTF16String("NX 5"),
                                                   Base_UTF16String("NX 12"));
-  EXPECT_EQ(aRecords[0].Text.ToStdString(), aPrefix + anOld.What().ToStdString());
+  EXPECT_EQ(aRecords[0].Text.ToStdString(), aPrefix + aFolder + "/old.prt" + aDueTo + anOld.What().ToStdString());
   EXPECT_EQ(aRecords[0].File, "NX/src/NXImpl/NXImpl_Reader");
   EXPECT_EQ(aRecords[0].Line, 124);
   EXPECT_EQ(aRecords[0].Function,
             "void telva::internal::{anonymous}::DoReadModelAndSubmodels(const telva::Base_UTF16String&, const "
             "telva::Base_UTF16String&, telva::internal::NXBase_ModelSet&, telva::Base_ProgressStatus&)");
   EXPECT_EQ(aRecords[1].Text.ToStdString(),
-            aPrefix + telva::BaseError_UnexpectedFormat(Base_UTF16String("NX")).What().ToStdString());
+            aPrefix + aFolder + "/broken.prt" + aDueTo
+              + telva::BaseError_UnexpectedFormat(Base_UTF16String("NX")).What().ToStdString());
 }
 
 TEST(NXImpl_Reader, EachFileIsOpenedOncePerRead)

@@ -77,7 +77,7 @@ TEST(NXInspect, ReaderCommandSummarisesModelsAndMessages)
   // old.prt, named twice, is opened and logged once.
   EXPECT_EQ(anOutcome.LastLine, "summary: main=asm referenced=1 partitions=3 warnings=0 errors=1");
 
-  // Every message is counted, the first 500 are shown.
+  // Every message is counted; the first 500 of one location are shown, and the rest are counted there.
   std::vector<std::string> aRefused;
   for (int i = 0; i < 300; ++i) {
     aRefused.push_back("bad\t" + std::to_string(i) + ".prt");
@@ -91,7 +91,8 @@ TEST(NXInspect, ReaderCommandSummarisesModelsAndMessages)
     ++aShown;
   }
   EXPECT_EQ(aShown, 500u);
-  EXPECT_NE(aLong.Output.find("\nlog: 100 more records not shown\n"), std::string::npos);
+  EXPECT_NE(aLong.Output.find("\nlog: 100 more level-4 records not shown (NX/src/NXImpl/NXImpl_Reader:"),
+            std::string::npos);
   EXPECT_EQ(aLong.LastLine, "summary: main=noisy referenced=0 partitions=3 warnings=0 errors=600");
 
   const Outcome aMissing = Inspect("nx '" + aDir.Path() + "/missing.prt'");

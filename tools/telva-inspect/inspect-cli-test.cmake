@@ -147,14 +147,26 @@ set(nx_arm "${SAMPLES}/nx/robotic-arm-nx10")
 if(EXISTS "${nx_arm}/Robotic_Arm_Assembly.prt")
   missing_member(nx "${nx_arm}" Robotic_Arm_Assembly.prt "model2\\.prt" 3
                  "${nx_arm}/model1.prt" "${nx_arm}/model3.prt" "${nx_arm}/model4.prt")
-  # nx prints errors before warnings: a damaged member's error is read after the main file's warnings.
+  # Two damaged members, one cut to half and one of random bytes: each is named by its file, and the rest of
+  # the tree is read. nx prints errors before warnings: the members' errors are read after the main file's
+  # warnings.
   set(folder "${WORK}/damaged-nx-member")
   file(REMOVE_RECURSE "${folder}")
   file(MAKE_DIRECTORY "${folder}")
-  file(COPY "${nx_arm}/Robotic_Arm_Assembly.prt" "${nx_arm}/model2.prt" DESTINATION "${folder}")
+  file(COPY "${nx_arm}/Robotic_Arm_Assembly.prt" "${nx_arm}/model1.prt" "${nx_arm}/model2.prt"
+       "${nx_arm}/model4.prt" DESTINATION "${folder}")
   file(SIZE "${folder}/model2.prt" size)
   math(EXPR half "${size} / 2")
   execute_process(COMMAND truncate -s ${half} "${folder}/model2.prt")
+  execute_process(COMMAND head -c 65536 /dev/urandom OUTPUT_FILE "${folder}/model3.prt")
+  execute_process(COMMAND ${TOOL} doc Robotic_Arm_Assembly.prt WORKING_DIRECTORY "${folder}" RESULT_VARIABLE code
+                  OUTPUT_VARIABLE doc ERROR_QUIET)
+  foreach(pattern "\npart \"model1\" " "\nlog: level=4 [^\n]*model2\\.prt due to: [^\n]+\n"
+          "\nlog: level=4 [^\n]*model3\\.prt due to: [^\n]+\n")
+    if(NOT code EQUAL 0 OR NOT doc MATCHES "${pattern}")
+      set(failures "${failures}\ndoc with two damaged members: exit ${code}, no match for '${pattern}' in\n${doc}")
+    endif()
+  endforeach()
   execute_process(COMMAND ${TOOL} nx "${folder}/Robotic_Arm_Assembly.prt" OUTPUT_VARIABLE nx ERROR_QUIET)
   if(NOT nx MATCHES "\nlog: level=4 [^\n]*\n" OR NOT nx MATCHES "\nlog: level=3 "
      OR nx MATCHES "\nlog: level=3 .*\nlog: level=4 ")

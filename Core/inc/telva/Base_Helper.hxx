@@ -34,6 +34,12 @@ public:
   //! File name less its last extension ("a/b.prt.7" gives "b.prt").
   static Base_UTF16String BaseName(const Base_UTF16String& thePath);
 
+  //! True for the C0 and C1 control characters and DEL.
+  static bool IsControlCharacter(char16_t theUnit) { return theUnit < 0x20 || (theUnit >= 0x7F && theUnit <= 0x9F); }
+  //! theText with its control characters written as \uXXXX: a name taken from a file stays on one line of
+  //! a log message and cannot send escape sequences to the terminal that shows it.
+  static Base_UTF16String Printable(const Base_UTF16String& theText);
+
   //! Factor from the unit to millimetres; 1.0 for an unknown unit.
   static double UnitCoef(int theLengthUnit);
 };

@@ -64,5 +64,23 @@ double Base_Helper::UnitCoef(int theLengthUnit)
   }
 }
 
+Base_UTF16String Base_Helper::Printable(const Base_UTF16String& theText)
+{
+  Base_UTF16String::StringType aPrintable;
+  aPrintable.reserve(theText.Length());
+  for (const char16_t aUnit : theText.Data()) {
+    if (!IsControlCharacter(aUnit)) {
+      aPrintable.push_back(aUnit);
+      continue;
+    }
+    static const char16_t THE_DIGITS[] = u"0123456789abcdef";
+    aPrintable += u"\\u";
+    for (int aShift = 12; aShift >= 0; aShift -= 4) {
+      aPrintable.push_back(THE_DIGITS[(aUnit >> aShift) & 0xF]);
+    }
+  }
+  return Base_UTF16String(aPrintable);
+}
+
 } // namespace internal
 } // namespace telva

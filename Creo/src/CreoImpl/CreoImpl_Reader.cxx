@@ -20,31 +20,22 @@ namespace internal {
 
 namespace {
 
+//! A name or path as a log line shows it: member names come from the file, and a crafted one must not put
+//! control characters into the user's terminal.
+telva_string Printable(const Base_UTF16String& theText)
+{
+  return Base_Helper::Printable(theText).ToUTF8();
+}
+
 void LogSkippedMember(const Base_UTF16String& thePath, const Base_Exception& theError)
 {
   Base_Logger& aLogger = Base_Logger::GlobalInstance();
   if (aLogger.CanAccept(4)) {
     telva_string aText = CreoBase_Texts::SkippedMember;
-    aText += thePath.ToUTF8();
+    aText += Printable(thePath);
     aText += CreoBase_Texts::DueTo;
     aText += theError.What().ToUTF8();
     aLogger.ForcedLog(4, Base_UTF16String(aText), CreoBase_Texts::ReaderLogFile, CreoBase_Texts::ReaderLogLine,
-                      CreoBase_Texts::ReaderLogFunction);
-  }
-}
-
-//! A member whose file the assembly's folder does not hold: its instance stays empty, and the user is told
-//! which file to bring.
-void LogMissingMember(const telva_string& theFileName, const telva_string& theFolder)
-{
-  Base_Logger& aLogger = Base_Logger::GlobalInstance();
-  if (aLogger.CanAccept(3)) {
-    telva_string aText = CreoBase_Texts::MissingMember;
-    aText += theFileName;
-    aText += CreoBase_Texts::MissingMemberFolder;
-    aText += theFolder;
-    aText += CreoBase_Texts::MissingMemberEnd;
-    aLogger.ForcedLog(3, Base_UTF16String(aText), CreoBase_Texts::ReaderLogFile, __LINE__,
                       CreoBase_Texts::ReaderLogFunction);
   }
 }
@@ -64,11 +55,11 @@ bool CreoImpl_Reader::ReadFile(const Base_UTF16String& thePath)
   myModelSet.Clear();
   myFolders.clear();
   myFailedKeys.clear();
-  myMissingNames.clear();
+  myLoggedSkips.clear();
   const bool aRead = ReadModelWithMembers(thePath, thePath, 0);
   myFolders.clear();
   myFailedKeys.clear();
-  myMissingNames.clear();
+  myLoggedSkips.clear();
   return aRead;
 }
 
@@ -104,24 +95,33 @@ bool CreoImpl_Reader::ReadModelWithMembers(const Base_UTF16String& thePath, cons
 void CreoImpl_Reader::ReadAssemblyMembers(const CreoModelG_StructuredAssemblyModel& theAssembly,
                                           const Base_UTF16String& thePath, int theDepth)
 {
-  if (theDepth >= THE_MAX_ASSEMBLY_DEPTH) {
-    return;
-  }
   for (const auto& aRecord : theAssembly.Members) {
     const boost::intrusive_ptr<CreoSchema_Member>& aMember = aRecord.second.Member();
     if (!aMember) {
       continue;
     }
     const telva_string aFileName = MemberFileName(aMember->name, aMember->type);
-    if (aFileName.empty() || myModelSet.FindModel(aFileName)) {
+    if (aFileName.empty()) {
+      if (!aMember->name.empty()) {
+        LogSkippedOnce(4, CreoBase_Texts::RefusedMember + Printable(aMember->name), __LINE__);
+      }
+      continue;
+    }
+    if (myModelSet.FindModel(aFileName)) {
+      continue;
+    }
+    if (theDepth >= THE_MAX_ASSEMBLY_DEPTH) {
+      LogSkippedOnce(4, CreoBase_Texts::DeepMember + Printable(aFileName), __LINE__);
       continue;
     }
     const CreoImpl_FolderListing& aFolder = MemberFolder(thePath);
     const CreoImpl_MemberFile aFile = aFolder.Find(aFileName);
     if (aFile.Path.IsEmpty()) {
-      if (myMissingNames.insert(aFileName).second) {
-        LogMissingMember(aFileName, aFolder.Folder());
-      }
+      // Its instance stays empty, and the user is told which file to bring.
+      LogSkippedOnce(3,
+                     CreoBase_Texts::MissingMember + Printable(aFileName) + CreoBase_Texts::MissingMemberFolder
+                       + Printable(aFolder.Folder()) + CreoBase_Texts::MissingMemberEnd,
+                     __LINE__);
       continue;
     }
     // A file found under another key (bolt.prt2 for bolt.prt) is read once too: an assembly that finds
@@ -137,6 +137,15 @@ void CreoImpl_Reader::ReadAssemblyMembers(const CreoModelG_StructuredAssemblyMod
       myFailedKeys.insert(aKey);
       LogSkippedMember(aFile.Path, anError);
     }
+  }
+}
+
+void CreoImpl_Reader::LogSkippedOnce(int theLevel, const telva_string& theText, int theLine)
+{
+  Base_Logger& aLogger = Base_Logger::GlobalInstance();
+  if (aLogger.CanAccept(theLevel) && myLoggedSkips.insert(theText).second) {
+    aLogger.ForcedLog(theLevel, Base_UTF16String(theText), CreoBase_Texts::ReaderLogFile, theLine,
+                      CreoBase_Texts::ReaderLogFunction);
   }
 }
 

@@ -51,6 +51,8 @@ private:
   void ReadAssemblyMembers(const CreoModelG_StructuredAssemblyModel& theAssembly, const Base_UTF16String& thePath,
                            int theDepth);
   bool TransferModels(ModelData_Model& theModel);
+  //! Logs theText once per read: a member held by many assemblies is named once.
+  void LogSkippedOnce(int theLevel, const telva_string& theText, int theLine);
   //! The listing of the folder that holds the assembly's members, listed at the first need of each read.
   const CreoImpl_FolderListing& MemberFolder(const Base_UTF16String& theAssemblyPath);
 
@@ -61,7 +63,7 @@ private:
   std::shared_ptr<const CreoModelG_FaceGenerator> myFaceGenerator;
   std::map<telva_string, std::unique_ptr<CreoImpl_FolderListing>> myFolders; //!< by the folder's UTF-8 text
   std::set<telva_string> myFailedKeys; //!< members of this read whose files failed to read
-  std::set<telva_string> myMissingNames; //!< member file names of this read that no folder holds
+  std::set<telva_string> myLoggedSkips; //!< texts of this read's messages on members passed over
 };
 
 } // namespace internal

@@ -7,6 +7,7 @@
 #include <telva/Algo_FixShape.hxx>
 #include <telva/Algo_Shape.hxx>
 #include <telva/Base_Exception.hxx>
+#include <telva/Base_Helper.hxx>
 #include <telva/Base_Logger.hxx>
 #include <telva/Base_ProgressScope.hxx>
 #include <telva/ModelData_ModelImpl.hxx>
@@ -251,8 +252,8 @@ void LogMessages(const std::vector<std::string>& theMessages, const telva_string
     return;
   }
   for (const std::string& aMessage : theMessages) {
-    aLogger.ForcedLog(4, Base_UTF16String(std::string(thePart.c_str()) + ": " + aMessage), __FILE__, __LINE__,
-                      "CreoModelG_BRepRepresentationProvider::Feed");
+    aLogger.ForcedLog(4, Base_Helper::Printable(Base_UTF16String(thePart)) + Base_UTF16String(": " + aMessage),
+                      __FILE__, __LINE__, "CreoModelG_BRepRepresentationProvider::Feed");
   }
 }
 

@@ -8,6 +8,7 @@
 #include <CreoRM_Lzw.hxx>
 
 #include <telva/Base_HexHelper.hxx>
+#include <telva/Base_Helper.hxx>
 #include <telva/Base_Logger.hxx>
 #include <telva/Base_ProgressScope.hxx>
 
@@ -156,7 +157,8 @@ std::shared_ptr<CreoBase_Model> CreoRM_Parser::Parse(const Base_UTF16String& the
     Base_Logger& aLogger = Base_Logger::GlobalInstance();
     if (aLogger.CanAccept(4)) {
       telva_string aText = CreoBase_Texts::ParseFailure;
-      aText += thePath.ToUTF8();
+      // A member's path holds its name, which a crafted assembly chooses: no control character reaches the log.
+      aText += Base_Helper::Printable(thePath).ToUTF8();
       aText += CreoBase_Texts::DueTo;
       aText += anError.What().ToUTF8();
       aLogger.ForcedLog(4, Base_UTF16String(aText), CreoBase_Texts::ParserLogFile, CreoBase_Texts::ParserLogLine,

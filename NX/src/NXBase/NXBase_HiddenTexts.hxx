@@ -33,8 +33,9 @@ struct NXBase_HiddenTexts
   static constexpr std::string_view TrailingRecordStreamAlternative{"FastLoad/JT"};
   //! Marker in front of every partition inside the partition-directory stream.
   static constexpr std::string_view PartitionMarker{"\xC0\xD1\xF1\xED", 4};
-  //! Introduces the error text of a referenced part file that was passed over.
+  //! Introduces a referenced part file that was passed over: its path, the separator, the exception's text.
   static constexpr std::string_view SkippedReferenceMessage{"Referenced part file skipped: "};
+  static constexpr std::string_view SkippedReferenceReason{" due to: "};
   //! Names a part record that is not a plain file name of the assembly's folder.
   static constexpr std::string_view UnsafeReferenceMessage{
     "Referenced part file outside the part's folder not opened: "};

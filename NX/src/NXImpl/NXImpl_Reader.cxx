@@ -77,35 +77,12 @@ bool IsPlainFileName(const Base_UTF16String& theName)
   return !aDrive;
 }
 
-bool IsControlCharacter(char16_t theUnit)
-{
-  return theUnit < 0x20 || (theUnit >= 0x7F && theUnit <= 0x9F);
-}
-
 //! A control character cuts or bends the path the system opens (a NUL ends it), so names that differ in
 //! it would open one file under many names.
 bool HasControlCharacter(const Base_UTF16String& theName)
 {
   const auto& aData = theName.Data();
-  return std::any_of(aData.begin(), aData.end(), IsControlCharacter);
-}
-
-//! The name with its control characters written as \uXXXX, so that a message stays one line.
-Base_UTF16String Escaped(const Base_UTF16String& theName)
-{
-  Base_UTF16String::StringType anEscaped;
-  for (const char16_t aUnit : theName.Data()) {
-    if (!IsControlCharacter(aUnit)) {
-      anEscaped.push_back(aUnit);
-      continue;
-    }
-    static const char16_t THE_DIGITS[] = u"0123456789abcdef";
-    anEscaped += u"\\u";
-    for (int aShift = 12; aShift >= 0; aShift -= 4) {
-      anEscaped.push_back(THE_DIGITS[(aUnit >> aShift) & 0xF]);
-    }
-  }
-  return Base_UTF16String(anEscaped);
+  return std::any_of(aData.begin(), aData.end(), Base_Helper::IsControlCharacter);
 }
 
 //! The state of one ReadFile's walk: the set it fills and, by the path opened, every file it has opened:
@@ -171,14 +148,15 @@ void DoReadModelAndSubmodels(const Base_UTF16String& theFileName, const Base_UTF
       continue;
     }
     if (HasControlCharacter(aName)) {
-      LogSkipped(NXBase_HiddenTexts::ControlCharacterReferenceMessage, Escaped(aName), __LINE__);
+      LogSkipped(NXBase_HiddenTexts::ControlCharacterReferenceMessage, Base_Helper::Printable(aName), __LINE__);
       continue;
     }
     if (!IsPlainFileName(aName)) {
       LogSkipped(NXBase_HiddenTexts::UnsafeReferenceMessage, aName, __LINE__);
       continue;
     }
-    const auto anEarlier = theWalk.opened.find(OpenedPath(theDirectory, aName));
+    const Base_UTF16String aPath = OpenedPath(theDirectory, aName);
+    const auto anEarlier = theWalk.opened.find(aPath);
     if (anEarlier != theWalk.opened.end()) {
       // Another name of a file this read has opened (the main file too): the name shares its model.
       if (anEarlier->second) {
@@ -193,7 +171,11 @@ void DoReadModelAndSubmodels(const Base_UTF16String& theFileName, const Base_UTF
     try {
       DoReadModelAndSubmodels(Base_UTF16String(aName), theDirectory, theWalk, theDepth + 1);
     } catch (const Base_Exception& anError) {
-      LogSkipped(NXBase_HiddenTexts::SkippedReferenceMessage, anError.What(), THE_SKIPPED_FILE_LINE);
+      // Named by the path tried, as an absent file is: with several damaged members the user must tell
+      // which is which.
+      LogSkipped(NXBase_HiddenTexts::SkippedReferenceMessage,
+                 aPath + Base_UTF16String(telva_string(NXBase_HiddenTexts::SkippedReferenceReason)) + anError.What(),
+                 THE_SKIPPED_FILE_LINE);
     }
   }
 }
