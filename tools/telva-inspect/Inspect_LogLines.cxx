@@ -30,12 +30,10 @@ public:
     std::lock_guard<std::mutex> aLock(Mutex);
     Level& aLevel = theRecord.Level >= THE_ERROR ? Errors : Warnings;
     ++aLevel.Count;
-    const Location aWhere(theRecord.File.c_str(), theRecord.Line);
-    auto aFound = aLevel.PerLocation.find(aWhere);
-    if (aFound == aLevel.PerLocation.end()) {
-      aFound = aLevel.PerLocation.emplace(aWhere, Tally{aLevel.PerLocation.size(), 0}).first;
-    }
-    if (++aFound->second.Count <= THE_MAX_RECORDS) {
+    const Tally aFirst{aLevel.PerLocation.size(), 0};
+    Tally& aTally =
+      aLevel.PerLocation.try_emplace(Location(theRecord.File.c_str(), theRecord.Line), aFirst).first->second;
+    if (++aTally.Count <= THE_MAX_RECORDS) {
       aLevel.Records.push_back(theRecord);
     }
   }
